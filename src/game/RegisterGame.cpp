@@ -1,0 +1,12 @@
+#include "game/RegisterGame.h"
+
+#include "platform/reflect/Registry.h"
+
+namespace game {
+
+void RegisterGame(engine::Registry& registry)
+{
+    (void)registry;
+}
+
+}

@@ -1,0 +1,26 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// What the popshot command line asked for.
+struct Options {
+    bool Help = false;
+    bool Version = false;
+    bool Headless = false;
+    bool CheckContent = false;
+    std::optional<std::int64_t> Frames;
+    std::optional<double> Seconds;
+    std::optional<std::uint64_t> Seed;
+    std::string DataDir;
+    std::string ContentDir;
+};
+
+// Parses argv; on a bad flag or value returns nullopt and sets error to a one-line message.
+std::optional<Options> ParseCommandLine(const std::vector<std::string>& arguments, std::string& error);
+std::string UsageText();
+
+}

@@ -1,0 +1,215 @@
+#include "platform/app/Runner.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <unistd.h>
+
+#include <SDL.h>
+#include <nlohmann/json.hpp>
+
+#include "platform/app/RegisterPlatform.h"
+#include "platform/assets/AssetDatabase.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Environment.h"
+#include "platform/core/Log.h"
+#include "platform/reflect/Registry.h"
+
+namespace engine {
+namespace {
+
+constexpr std::int64_t kFramesPerSecond = 60;
+
+std::filesystem::path ExecutableFolder()
+{
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::current_path() : self.parent_path();
+}
+
+std::filesystem::path MakeTemporaryFolder()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "popshot-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        return {};
+    return pattern;
+}
+
+std::filesystem::path UserDataFolder()
+{
+    char* path = SDL_GetPrefPath("Popshot", "Popshot");
+    if (!path)
+        return {};
+    std::filesystem::path folder(path);
+    SDL_free(path);
+    return folder;
+}
+
+}
+
+Runner::Runner(Options options) : options_(std::move(options)) {}
+
+Runner::~Runner()
+{
+    engine_.reset();
+    if (temporaryDataDir_) {
+        std::error_code ignored;
+        std::filesystem::remove_all(dataDir_, ignored);
+    }
+}
+
+std::int64_t Runner::FrameTicks(std::int64_t index)
+{
+    return (index + 1) * Time::kTicksPerSecond / kFramesPerSecond - index * Time::kTicksPerSecond / kFramesPerSecond;
+}
+
+std::filesystem::path Runner::FindContent(const std::string& option)
+{
+    if (!option.empty())
+        return option;
+    const std::filesystem::path here = ExecutableFolder();
+    for (const std::filesystem::path& candidate : {here / "content", here / ".." / "share" / "popshot" / "content"})
+        if (std::filesystem::is_directory(candidate))
+            return std::filesystem::weakly_canonical(candidate);
+    return {};
+}
+
+bool Runner::Boot(const RegisterTypes& registerGame, std::string& error)
+{
+    contentDir_ = FindContent(options_.ContentDir);
+    if (contentDir_.empty() || !std::filesystem::is_directory(contentDir_)) {
+        error = "no content folder" + (options_.ContentDir.empty() ? std::string(" beside the binary (use --content DIR)")
+                                                                  : " at '" + options_.ContentDir + "'");
+        return false;
+    }
+    if (!options_.DataDir.empty()) {
+        dataDir_ = options_.DataDir;
+    } else if (options_.Headless) {
+        dataDir_ = MakeTemporaryFolder();
+        temporaryDataDir_ = !dataDir_.empty();
+    } else {
+        dataDir_ = UserDataFolder();
+    }
+    std::error_code made;
+    if (dataDir_.empty() || (!std::filesystem::create_directories(dataDir_, made) && made)) {
+        error = "cannot use the data folder '" + dataDir_.string() + "'";
+        return false;
+    }
+
+    engine_ = std::make_unique<Engine>();
+    Engine& engine = *engine_;
+    Environment& environment = engine.Statics<Environment>();
+    environment.DataDir = dataDir_;
+    environment.ContentDir = contentDir_;
+    environment.Headless = options_.Headless;
+    if (options_.Seed)
+        Random::Seed(*options_.Seed);
+    RegisterPlatform(engine.GetRegistry());
+    if (registerGame)
+        registerGame(engine.GetRegistry());
+
+    AssetDatabase& assets = engine.AddSystem(std::make_unique<AssetDatabase>(engine, contentDir_));
+    std::vector<ContentError> problems;
+    std::string startScene;
+    assets.LoadLayers(problems);
+    const bool listed = assets.LoadBuildList(startScene, problems);
+    for (const ContentError& problem : problems)
+        Log::Error(problem.ToString());
+    if (!listed) {
+        error = "the build list cannot be read";
+        return false;
+    }
+    engine.SetSceneBuilder([&assets](Engine&, const std::string& scene) { return assets.BuildScene(scene); });
+    if (!engine.LoadSceneNow(startScene)) {
+        error = "the start scene cannot be loaded";
+        return false;
+    }
+    return true;
+}
+
+void Runner::RunFrames(std::int64_t frames)
+{
+    for (std::int64_t i = 0; i < frames; ++i)
+        engine_->Step(FrameTicks(framesRun_++));
+}
+
+namespace {
+
+int CheckContent(const Options& options, const RegisterTypes& registerGame)
+{
+    const std::filesystem::path content = Runner::FindContent(options.ContentDir);
+    if (content.empty() || !std::filesystem::is_directory(content)) {
+        std::cerr << "popshot: no content folder" << std::endl;
+        return 1;
+    }
+    Engine engine;
+    RegisterPlatform(engine.GetRegistry());
+    if (registerGame)
+        registerGame(engine.GetRegistry());
+    AssetDatabase& assets = engine.AddSystem(std::make_unique<AssetDatabase>(engine, content));
+    std::vector<ContentError> problems = assets.CheckAll();
+    for (const ContentError& problem : problems)
+        std::cout << problem.ToString() << '\n';
+    std::cout << nlohmann::json({{"event", "check-content"}, {"problems", problems.size()}}).dump() << std::endl;
+    return problems.empty() ? 0 : 1;
+}
+
+std::int64_t FramesToRun(const Options& options)
+{
+    if (options.Frames)
+        return *options.Frames;
+    const double seconds = options.Seconds.value_or(10.0);
+    return static_cast<std::int64_t>(seconds * kFramesPerSecond + 0.5);
+}
+
+}
+
+int RunMain(int argc, char** argv, const RegisterTypes& registerGame)
+{
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    std::string error;
+    std::optional<Options> options = ParseCommandLine(arguments, error);
+    if (!options) {
+        std::cerr << "popshot: " << error << std::endl;
+        return 2;
+    }
+    if (options->Help) {
+        std::cout << UsageText();
+        return 0;
+    }
+    if (options->Version) {
+        std::cout << "popshot " << POPSHOT_VERSION << std::endl;
+        return 0;
+    }
+    try {
+        if (options->CheckContent)
+            return CheckContent(*options, registerGame);
+        if (!options->Headless) {
+            Log::Info("the window is not built yet: running headless");
+            options->Headless = true;
+            if (options->DataDir.empty())
+                options->DataDir = UserDataFolder().string();
+        }
+        Runner runner(*options);
+        if (!runner.Boot(registerGame, error)) {
+            std::cerr << "popshot: " << error << std::endl;
+            return 1;
+        }
+        const std::int64_t frames = FramesToRun(*options);
+        runner.RunFrames(frames);
+        const Clock& clock = runner.GetEngine().GetClock();
+        std::cout << nlohmann::json({{"event", "run"},
+                                     {"frames", clock.frameCount},
+                                     {"fixedSteps", clock.fixedStepCount},
+                                     {"seconds", Time::ToSeconds(clock.realTicks)},
+                                     {"scene", runner.GetEngine().ActiveSceneName()}})
+                         .dump()
+                  << std::endl;
+        return 0;
+    } catch (const std::exception& failure) {
+        std::cerr << "popshot: " << failure.what() << std::endl;
+        return 1;
+    }
+}
+
+}

@@ -1,0 +1,47 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/app/CommandLine.h"
+
+namespace engine {
+
+class Engine;
+class Registry;
+
+using RegisterTypes = std::function<void(Registry&)>;
+
+// Sets up one run of the game: the content folder, the data folder, the engine with every type
+// registered, the start scene; then drives the main loop (headless on simulated time).
+class Runner {
+public:
+    explicit Runner(Options options);
+    ~Runner();
+
+    bool Boot(const RegisterTypes& registerGame, std::string& error);
+    // Runs frames of 1/60 s of simulated real time as fast as the CPU allows.
+    void RunFrames(std::int64_t frames);
+    Engine& GetEngine() { return *engine_; }
+    const std::filesystem::path& DataDir() const { return dataDir_; }
+    const std::filesystem::path& ContentDir() const { return contentDir_; }
+
+    // Length of frame number index (from 0) at 60 frames per second, in ticks; sums stay exact.
+    static std::int64_t FrameTicks(std::int64_t index);
+    static std::filesystem::path FindContent(const std::string& option);
+
+private:
+    Options options_;
+    std::filesystem::path contentDir_;
+    std::filesystem::path dataDir_;
+    bool temporaryDataDir_ = false;
+    std::int64_t framesRun_ = 0;
+    std::unique_ptr<Engine> engine_;
+};
+
+// The whole command line: parse, then check content or run; returns the process exit code.
+int RunMain(int argc, char** argv, const RegisterTypes& registerGame);
+
+}

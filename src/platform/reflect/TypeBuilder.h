@@ -1,0 +1,160 @@
+#pragma once
+#include <string>
+#include <type_traits>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/reflect/Codec.h"
+#include "platform/reflect/Registry.h"
+
+namespace engine {
+
+// Fluent registration of one type's fields and by-name methods.
+template <class T>
+class TypeBuilder {
+public:
+    TypeBuilder(Registry& registry, TypeInfo& info) : registry_(registry), info_(info) {}
+
+    template <class V>
+    TypeBuilder& Field(const std::string& name, V T::*member)
+    {
+        info_.Fields.push_back({
+            name,
+            [member](void* self, const nlohmann::json& value, ReadContext& context) {
+                return Codec<V>::Read(value, static_cast<T*>(self)->*member, context);
+            },
+            [member](const void* self, WriteContext& context) {
+                return Codec<V>::Write(static_cast<const T*>(self)->*member, context);
+            },
+        });
+        return *this;
+    }
+
+    TypeBuilder& Method(const std::string& name, void (T::*method)())
+    {
+        info_.Methods.push_back({name, ArgKind::None, [method](void* self, const MethodArg&) { (static_cast<T*>(self)->*method)(); }});
+        return *this;
+    }
+    TypeBuilder& Method(const std::string& name, void (T::*method)(bool))
+    {
+        info_.Methods.push_back({name, ArgKind::Bool, [method](void* self, const MethodArg& arg) {
+            (static_cast<T*>(self)->*method)(ArgAs<bool>(arg));
+        }});
+        return *this;
+    }
+    TypeBuilder& Method(const std::string& name, void (T::*method)(int))
+    {
+        info_.Methods.push_back({name, ArgKind::Int, [method](void* self, const MethodArg& arg) {
+            (static_cast<T*>(self)->*method)(ArgAs<int>(arg));
+        }});
+        return *this;
+    }
+    TypeBuilder& Method(const std::string& name, void (T::*method)(float))
+    {
+        info_.Methods.push_back({name, ArgKind::Float, [method](void* self, const MethodArg& arg) {
+            (static_cast<T*>(self)->*method)(ArgAs<float>(arg));
+        }});
+        return *this;
+    }
+    TypeBuilder& Method(const std::string& name, void (T::*method)(const std::string&))
+    {
+        info_.Methods.push_back({name, ArgKind::String, [method](void* self, const MethodArg& arg) {
+            (static_cast<T*>(self)->*method)(ArgAs<std::string>(arg));
+        }});
+        return *this;
+    }
+
+    // Inherits the fields and methods of an already registered base type.
+    template <class Base>
+    TypeBuilder& Inherits()
+    {
+        static_assert(std::is_base_of_v<Base, T>);
+        const TypeInfo* base = registry_.Find<Base>();
+        if (!base)
+            return *this;
+        for (const FieldInfo& field : base->Fields) {
+            auto read = field.Read;
+            auto write = field.Write;
+            info_.Fields.push_back({
+                field.Name,
+                [read](void* self, const nlohmann::json& value, ReadContext& context) {
+                    return read(static_cast<Base*>(static_cast<T*>(self)), value, context);
+                },
+                [write](const void* self, WriteContext& context) {
+                    return write(static_cast<const Base*>(static_cast<const T*>(self)), context);
+                },
+            });
+        }
+        for (const MethodInfo& method : base->Methods) {
+            auto call = method.Call;
+            info_.Methods.push_back({method.Name, method.Arg, [call](void* self, const MethodArg& arg) {
+                call(static_cast<Base*>(static_cast<T*>(self)), arg);
+            }});
+        }
+        return *this;
+    }
+
+    TypeInfo& Info() { return info_; }
+
+private:
+    template <class A>
+    static A ArgAs(const MethodArg& arg)
+    {
+        if (const A* exact = std::get_if<A>(&arg))
+            return *exact;
+        if constexpr (std::is_arithmetic_v<A>) {
+            if (const int* asInt = std::get_if<int>(&arg))
+                return static_cast<A>(*asInt);
+            if (const float* asFloat = std::get_if<float>(&arg))
+                return static_cast<A>(*asFloat);
+            if (const bool* asBool = std::get_if<bool>(&arg))
+                return static_cast<A>(*asBool);
+        }
+        return A{};
+    }
+
+    Registry& registry_;
+    TypeInfo& info_;
+};
+
+template <class T>
+TypeBuilder<T> Registry::Component(const std::string& name)
+{
+    TypeInfo info;
+    info.Name = name;
+    info.TypeKind = TypeInfo::Kind::Component;
+    info.Cpp = typeid(T);
+    info.Callbacks = CallbackMaskOf<T>();
+    if constexpr (!std::is_abstract_v<T>)
+        info.CreateComponent = [] { return std::unique_ptr<engine::Component>(new T()); };
+    info.FromObject = [](Object& object) -> void* { return static_cast<T*>(static_cast<engine::Component*>(&object)); };
+    TypeInfo& added = Add(std::move(info));
+    return TypeBuilder<T>(*this, added);
+}
+
+template <class T>
+TypeBuilder<T> Registry::Asset(const std::string& name)
+{
+    TypeInfo info;
+    info.Name = name;
+    info.TypeKind = TypeInfo::Kind::DataAsset;
+    info.Cpp = typeid(T);
+    if constexpr (!std::is_abstract_v<T>)
+        info.CreateAsset = [] { return std::unique_ptr<DataAsset>(new T()); };
+    info.FromObject = [](Object& object) -> void* { return static_cast<T*>(static_cast<DataAsset*>(&object)); };
+    TypeInfo& added = Add(std::move(info));
+    return TypeBuilder<T>(*this, added);
+}
+
+template <class T>
+TypeBuilder<T> Registry::Record(const std::string& name)
+{
+    TypeInfo info;
+    info.Name = name;
+    info.TypeKind = TypeInfo::Kind::Record;
+    info.Cpp = typeid(T);
+    TypeInfo& added = Add(std::move(info));
+    return TypeBuilder<T>(*this, added);
+}
+
+}
