@@ -22,6 +22,7 @@ public:
         game::RegisterGame(engine.GetRegistry());
         if (!content.empty())
             assets = &engine.AddSystem(std::make_unique<engine::AssetDatabase>(engine, content));
+        engine::InstallPlatform(engine);
     }
 
     // Frames of 1/60 s, exact over time like the headless runner's.

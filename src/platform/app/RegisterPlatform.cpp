@@ -1,12 +1,19 @@
 #include "platform/app/RegisterPlatform.h"
 
+#include "platform/core/Engine.h"
 #include "platform/reflect/Registry.h"
 
 namespace engine {
 
+// Each facility adds one line to each of these.
 void RegisterPlatform(Registry& registry)
 {
     (void)registry;
+}
+
+void InstallPlatform(Engine& engine)
+{
+    (void)engine;
 }
 
 }

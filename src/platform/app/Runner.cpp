@@ -107,8 +107,8 @@ bool Runner::Boot(const RegisterTypes& registerGame, std::string& error)
     RegisterPlatform(engine.GetRegistry());
     if (registerGame)
         registerGame(engine.GetRegistry());
-
     AssetDatabase& assets = engine.AddSystem(std::make_unique<AssetDatabase>(engine, contentDir_));
+    InstallPlatform(engine);
     std::vector<ContentError> problems;
     std::string startScene;
     assets.LoadLayers(problems);
