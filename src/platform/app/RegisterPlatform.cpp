@@ -2,13 +2,14 @@
 
 #include "platform/core/Engine.h"
 #include "platform/reflect/Registry.h"
+#include "platform/render/RegisterRender.h"
 
 namespace engine {
 
 // Each facility adds one line to each of these.
 void RegisterPlatform(Registry& registry)
 {
-    (void)registry;
+    RegisterRender(registry);
 }
 
 void InstallPlatform(Engine& engine)
