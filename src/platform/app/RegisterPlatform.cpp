@@ -4,6 +4,7 @@
 #include "platform/reflect/Registry.h"
 #include "platform/ui/RegisterUi.h"
 #include "platform/ui/UiSystem.h"
+#include "platform/render/RegisterRender.h"
 
 namespace engine {
 
@@ -11,6 +12,7 @@ namespace engine {
 void RegisterPlatform(Registry& registry)
 {
     RegisterUi(registry);
+    RegisterRender(registry);
 }
 
 void InstallPlatform(Engine& engine)
