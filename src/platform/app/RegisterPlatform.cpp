@@ -1,5 +1,7 @@
 #include "platform/app/RegisterPlatform.h"
 
+#include "platform/assets/AssetDatabase.h"
+#include "platform/assets/AsyncLoader.h"
 #include "platform/core/Engine.h"
 #include "platform/reflect/Registry.h"
 #include "platform/spline/RegisterSpline.h"
@@ -14,7 +16,8 @@ void RegisterPlatform(Registry& registry)
 
 void InstallPlatform(Engine& engine)
 {
-    (void)engine;
+    if (AssetDatabase* assets = engine.GetSystem<AssetDatabase>())
+        engine.AddSystem(std::make_unique<AsyncLoader>(engine, assets->Root()));
 }
 
 }
