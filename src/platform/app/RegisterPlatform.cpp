@@ -5,6 +5,8 @@
 #include "platform/core/Engine.h"
 #include "platform/reflect/Registry.h"
 #include "platform/spline/RegisterSpline.h"
+#include "platform/ui/RegisterUi.h"
+#include "platform/ui/UiSystem.h"
 
 namespace engine {
 
@@ -12,12 +14,14 @@ namespace engine {
 void RegisterPlatform(Registry& registry)
 {
     RegisterSpline(registry);
+    RegisterUi(registry);
 }
 
 void InstallPlatform(Engine& engine)
 {
     if (AssetDatabase* assets = engine.GetSystem<AssetDatabase>())
         engine.AddSystem(std::make_unique<AsyncLoader>(engine, assets->Root()));
+    engine.AddSystem(std::make_unique<UiSystem>(engine));
 }
 
 }
