@@ -4,6 +4,7 @@
 #include "platform/assets/AsyncLoader.h"
 #include "platform/core/Engine.h"
 #include "platform/reflect/Registry.h"
+#include "platform/render/RegisterRender.h"
 #include "platform/spline/RegisterSpline.h"
 #include "platform/ui/RegisterUi.h"
 #include "platform/ui/UiSystem.h"
@@ -15,6 +16,7 @@ void RegisterPlatform(Registry& registry)
 {
     RegisterSpline(registry);
     RegisterUi(registry);
+    RegisterRender(registry);
 }
 
 void InstallPlatform(Engine& engine)
