@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/reflect/Registry.h"
+#include "platform/sdk/LocalSdk.h"
 
 namespace engine {
 
@@ -13,7 +14,7 @@ void RegisterPlatform(Registry& registry)
 
 void InstallPlatform(Engine& engine)
 {
-    (void)engine;
+    InstallSdk(engine);
 }
 
 }
