@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/reflect/Registry.h"
 #include "platform/render/RegisterRender.h"
+#include "platform/sdk/LocalSdk.h"
 #include "platform/spline/RegisterSpline.h"
 #include "platform/ui/RegisterUi.h"
 #include "platform/ui/UiSystem.h"
@@ -24,6 +25,7 @@ void InstallPlatform(Engine& engine)
     if (AssetDatabase* assets = engine.GetSystem<AssetDatabase>())
         engine.AddSystem(std::make_unique<AsyncLoader>(engine, assets->Root()));
     engine.AddSystem(std::make_unique<UiSystem>(engine));
+    InstallSdk(engine);
 }
 
 }
