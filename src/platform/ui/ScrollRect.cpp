@@ -135,10 +135,11 @@ void ScrollRect::SetNormalizedPosition(glm::vec2 value)
 
 void ScrollRect::SetHorizontalNormalizedPosition(float value) { SetNormalizedPosition({value, NormalizedPosition().y}); }
 
+// Measured from the press, so the content stays under the finger through the drag threshold.
 void ScrollRect::OnBeginDrag(const PointerEventData& data)
 {
     RectTransform* view = ViewRect();
-    if (!Content || !view || !view->ScreenToLocal(data.Position, pointerStart_))
+    if (!Content || !view || !view->ScreenToLocal(data.PressPosition, pointerStart_))
         return;
     contentStart_ = Content->AnchoredPosition;
     dragging_ = true;
