@@ -2,6 +2,8 @@
 
 #include "platform/core/Engine.h"
 #include "platform/reflect/Registry.h"
+#include "platform/tween/RegisterTween.h"
+#include "platform/tween/TweenSystem.h"
 #include "platform/ui/RegisterUi.h"
 #include "platform/ui/UiSystem.h"
 
@@ -11,11 +13,13 @@ namespace engine {
 void RegisterPlatform(Registry& registry)
 {
     RegisterUi(registry);
+    RegisterTween(registry);
 }
 
 void InstallPlatform(Engine& engine)
 {
     engine.AddSystem(std::make_unique<UiSystem>(engine));
+    engine.AddSystem(std::make_unique<TweenSystem>(engine));
 }
 
 }
