@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/enemies/CharacterPartController.h"
+#include "game/enemies/EnemyPartController.h"
+#include "support/TestEngine.h"
+
+using namespace engine;
+using game::BodyPartType;
+using game::CharacterPartController;
+using game::EnemyPartController;
+
+namespace {
+
+// A humanoid part set built from code: one object per part under the enemy.
+struct Humanoid {
+    EnemyPartController* set = nullptr;
+    std::map<BodyPartType, CharacterPartController*> parts;
+    int kills = 0;
+    int refreshes = 0;
+
+    explicit Humanoid(Engine& engine)
+    {
+        GameObject& root = engine.CreateObject("Enemy");
+        set = &root.AddComponent<EnemyPartController>();
+        const std::pair<BodyPartType, Ref<CharacterPartController> EnemyPartController::*> slots[] = {
+            {BodyPartType::LHand, &EnemyPartController::LHand},       {BodyPartType::LForeArm, &EnemyPartController::LForeArm},
+            {BodyPartType::RHand, &EnemyPartController::RHand},       {BodyPartType::RForeArm, &EnemyPartController::RForeArm},
+            {BodyPartType::RLeg, &EnemyPartController::RLeg},         {BodyPartType::LLeg, &EnemyPartController::LLeg},
+            {BodyPartType::Body, &EnemyPartController::Body},         {BodyPartType::Taze, &EnemyPartController::Taze},
+            {BodyPartType::Head, &EnemyPartController::Head},
+        };
+        for (const auto& [type, slot] : slots) {
+            GameObject& object = engine.CreateObject("Part", &root.GetTransform());
+            auto& part = object.AddComponent<CharacterPartController>();
+            part.PartType = type;
+            parts[type] = &part;
+            set->*slot = &part;
+        }
+        set->WasKilled.AddListener([this] { ++kills; });
+        set->WasRefreshed.AddListener([this] { ++refreshes; });
+    }
+
+    void Burst(BodyPartType type) { parts.at(type)->DeadPart(false); }
+    bool Lives(BodyPartType type) const { return parts.at(type)->IsAlive; }
+};
+
+struct DeathCase {
+    std::string name;
+    std::vector<BodyPartType> bursts;
+    bool dies;
+};
+
+class PartSetDeath : public ::testing::TestWithParam<DeathCase> {};
+
+}
+
+TEST_P(PartSetDeath, DiesOnlyByItsRule)
+{
+    testing_support::TestEngine test;
+    Humanoid enemy(test.engine);
+    test.Frames(2);
+
+    for (BodyPartType type : GetParam().bursts)
+        enemy.Burst(type);
+
+    EXPECT_EQ(enemy.set->Alive, !GetParam().dies);
+    EXPECT_EQ(enemy.kills, GetParam().dies ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, PartSetDeath, ::testing::Values(
+    DeathCase{"HeadBurst", {BodyPartType::Head}, true},
+    DeathCase{"BodyBurst", {BodyPartType::Body}, true},
+    DeathCase{"OneLegLives", {BodyPartType::LLeg}, false},
+    DeathCase{"BothForearmsLive", {BodyPartType::LForeArm, BodyPartType::RForeArm}, false},
+    DeathCase{"LegThenBothForearms", {BodyPartType::LLeg, BodyPartType::LForeArm, BodyPartType::RForeArm}, true},
+    DeathCase{"ForearmsThenLeg", {BodyPartType::RForeArm, BodyPartType::LForeArm, BodyPartType::RLeg}, true},
+    DeathCase{"LegAndOneForearm", {BodyPartType::RLeg, BodyPartType::LForeArm}, false},
+    DeathCase{"HandsDoNotCount", {BodyPartType::LHand, BodyPartType::RHand, BodyPartType::Taze}, false},
+    DeathCase{"BothLegsAndAForearmLeft", {BodyPartType::LLeg, BodyPartType::RLeg, BodyPartType::LForeArm}, false}),
+    [](const ::testing::TestParamInfo<DeathCase>& info) { return info.param.name; });
+
+TEST(PartSet, LosingBothLegsBurstsThePelvisButTheEnemyLives)
+{
+    testing_support::TestEngine test;
+    Humanoid enemy(test.engine);
+    test.Frames(2);
+
+    enemy.Burst(BodyPartType::LLeg);
+    EXPECT_TRUE(enemy.Lives(BodyPartType::Taze));
+    enemy.Burst(BodyPartType::RLeg);
+
+    EXPECT_FALSE(enemy.Lives(BodyPartType::Taze));
+    EXPECT_FALSE(enemy.set->HaveTaze());
+    EXPECT_FALSE(enemy.set->CanAtack());
+    EXPECT_TRUE(enemy.set->Alive);
+    // Each burst re-evaluates once: two legs and the pelvis they took with them.
+    EXPECT_EQ(enemy.refreshes, 3);
+}
+
+TEST(PartSet, RemainingPartsBurstAfterTimeDeadAndDeathIsRaisedOnce)
+{
+    testing_support::TestEngine test;
+    Humanoid enemy(test.engine);
+    test.Frames(2);
+
+    enemy.Burst(BodyPartType::Head);
+    enemy.set->DeadCharacter();
+    enemy.set->FastDeadCharacter();
+    EXPECT_EQ(enemy.kills, 1);
+    EXPECT_TRUE(enemy.Lives(BodyPartType::Body));
+
+    test.Seconds(4.9);
+    EXPECT_TRUE(enemy.Lives(BodyPartType::Body));
+    test.Seconds(0.2);
+    for (const auto& [type, part] : enemy.parts)
+        EXPECT_FALSE(part->IsAlive) << static_cast<int>(type);
+    EXPECT_EQ(enemy.kills, 1);
+}
+
+TEST(PartSet, FastDeathBurstsEverythingAtOnce)
+{
+    testing_support::TestEngine test;
+    Humanoid enemy(test.engine);
+    test.Frames(2);
+
+    enemy.set->FastDeadCharacter();
+
+    EXPECT_EQ(enemy.kills, 1);
+    for (const auto& [type, part] : enemy.parts)
+        EXPECT_FALSE(part->IsAlive) << static_cast<int>(type);
+}
+
+TEST(PartSet, ConnectedPartsBurstTogetherEachOnce)
+{
+    testing_support::TestEngine test;
+    Humanoid enemy(test.engine);
+    CharacterPartController& body = *enemy.parts[BodyPartType::Body];
+    CharacterPartController& pelvis = *enemy.parts[BodyPartType::Taze];
+    body.ConnectedPartController = {&pelvis};
+    pelvis.ConnectedPartController = {&body};
+    int bodyBursts = 0;
+    int pelvisBursts = 0;
+    body.WillDied.AddListener([&] { ++bodyBursts; });
+    pelvis.WillDied.AddListener([&] { ++pelvisBursts; });
+    test.Frames(2);
+
+    body.DeadPart(false);
+    body.DeadPart(false);
+
+    EXPECT_EQ(bodyBursts, 1);
+    EXPECT_EQ(pelvisBursts, 1);
+    EXPECT_EQ(enemy.kills, 1);
+}
