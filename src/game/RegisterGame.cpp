@@ -1,12 +1,14 @@
 #include "game/RegisterGame.h"
 
 #include "game/enemies/RegisterEnemies.h"
+#include "game/services/RegisterServices.h"
 #include "platform/reflect/Registry.h"
 
 namespace game {
 
 void RegisterGame(engine::Registry& registry)
 {
+    RegisterServices(registry);
     RegisterEnemies(registry);
 }
 

@@ -2,18 +2,24 @@
 
 #include "platform/core/Engine.h"
 #include "platform/reflect/Registry.h"
+#include "platform/ui/RegisterUi.h"
+#include "platform/ui/UiSystem.h"
+#include "platform/sdk/LocalSdk.h"
+#include "platform/render/RegisterRender.h"
 
 namespace engine {
 
 // Each facility adds one line to each of these.
 void RegisterPlatform(Registry& registry)
 {
-    (void)registry;
+    RegisterUi(registry);
+    RegisterRender(registry);
 }
 
 void InstallPlatform(Engine& engine)
 {
-    (void)engine;
+    engine.AddSystem(std::make_unique<UiSystem>(engine));
+    InstallSdk(engine);
 }
 
 }
