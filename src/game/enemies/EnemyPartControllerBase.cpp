@@ -1,6 +1,7 @@
 #include "game/enemies/EnemyPartControllerBase.h"
 
 #include "game/enemies/CharacterPartController.h"
+#include "game/hud/HeadshootCounter.h"
 #include "platform/reflect/Registry.h"
 
 namespace game {
@@ -20,7 +21,7 @@ void EnemyPartControllerBase::SimpleDamageDeadCharacter()
     glm::vec3 position = GetTransform().Position();
     if (Head)
         position = Head->GetTransform().Position();
-    (void)position;
+    HeadshootCounter::AddedBonus(position);
     DeadCharacter();
 }
 
