@@ -1,7 +1,9 @@
 #include "game/RegisterGame.h"
 
 #include "game/enemies/RegisterEnemies.h"
+#include "game/flow/RegisterFlow.h"
 #include "game/hud/RegisterHud.h"
+#include "game/route/RegisterRoute.h"
 #include "game/services/RegisterServices.h"
 #include "game/shooting/RegisterShooting.h"
 #include "platform/reflect/Registry.h"
@@ -11,6 +13,8 @@ namespace game {
 void RegisterGame(engine::Registry& registry)
 {
     RegisterServices(registry);
+    RegisterFlow(registry);
+    RegisterRoute(registry);
     RegisterShooting(registry);
     RegisterHud(registry);
     RegisterEnemies(registry);
