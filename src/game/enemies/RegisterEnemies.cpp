@@ -4,6 +4,8 @@
 #include "game/enemies/CharacterPartController.h"
 #include "game/enemies/CharacterPartControllerTNT.h"
 #include "game/enemies/DamagiablePart.h"
+#include "game/enemies/Enemy.h"
+#include "game/enemies/EnemyAnimationController.h"
 #include "game/enemies/EnemyDeadShapeCreator.h"
 #include "game/enemies/EnemyHeadLock.h"
 #include "game/enemies/EnemyPartController.h"
@@ -36,6 +38,8 @@ void RegisterEnemies(engine::Registry& registry)
     EnemyPartControllerBase::Register(registry);
     EnemyPartController::Register(registry);
     EnemyHeadLock::Register(registry);
+    EnemyAnimationController::Register(registry);
+    Enemy::Register(registry);
 }
 
 }

@@ -1,52 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
-#include "game/enemies/CharacterPartController.h"
-#include "game/enemies/EnemyPartController.h"
+#include "HumanoidFixture.h"
 #include "support/TestEngine.h"
 
 using namespace engine;
 using game::BodyPartType;
 using game::CharacterPartController;
-using game::EnemyPartController;
+using testing_support::Humanoid;
 
 namespace {
-
-// A humanoid part set built from code: one object per part under the enemy.
-struct Humanoid {
-    EnemyPartController* set = nullptr;
-    std::map<BodyPartType, CharacterPartController*> parts;
-    int kills = 0;
-    int refreshes = 0;
-
-    explicit Humanoid(Engine& engine)
-    {
-        GameObject& root = engine.CreateObject("Enemy");
-        set = &root.AddComponent<EnemyPartController>();
-        const std::pair<BodyPartType, Ref<CharacterPartController> EnemyPartController::*> slots[] = {
-            {BodyPartType::LHand, &EnemyPartController::LHand},       {BodyPartType::LForeArm, &EnemyPartController::LForeArm},
-            {BodyPartType::RHand, &EnemyPartController::RHand},       {BodyPartType::RForeArm, &EnemyPartController::RForeArm},
-            {BodyPartType::RLeg, &EnemyPartController::RLeg},         {BodyPartType::LLeg, &EnemyPartController::LLeg},
-            {BodyPartType::Body, &EnemyPartController::Body},         {BodyPartType::Taze, &EnemyPartController::Taze},
-            {BodyPartType::Head, &EnemyPartController::Head},
-        };
-        for (const auto& [type, slot] : slots) {
-            GameObject& object = engine.CreateObject("Part", &root.GetTransform());
-            auto& part = object.AddComponent<CharacterPartController>();
-            part.PartType = type;
-            parts[type] = &part;
-            set->*slot = &part;
-        }
-        set->WasKilled.AddListener([this] { ++kills; });
-        set->WasRefreshed.AddListener([this] { ++refreshes; });
-    }
-
-    void Burst(BodyPartType type) { parts.at(type)->DeadPart(false); }
-    bool Lives(BodyPartType type) const { return parts.at(type)->IsAlive; }
-};
 
 struct DeathCase {
     std::string name;
