@@ -8,8 +8,10 @@
 #include "game/enemies/EnemyAnimationController.h"
 #include "game/enemies/EnemyDeadShapeCreator.h"
 #include "game/enemies/EnemyHeadLock.h"
+#include "game/enemies/EnemyMovingAnimationController.h"
 #include "game/enemies/EnemyPartController.h"
 #include "game/enemies/EnemyPartControllerBase.h"
+#include "game/enemies/EnemyPartControllerTnt.h"
 #include "game/enemies/EnemyPartVisualBase.h"
 #include "game/enemies/EnemyPartVisualInflare.h"
 #include "game/enemies/EnemyVisualMultipleInflare.h"
@@ -37,8 +39,10 @@ void RegisterEnemies(engine::Registry& registry)
     CharacterPartControllerTNT::Register(registry);
     EnemyPartControllerBase::Register(registry);
     EnemyPartController::Register(registry);
+    EnemyPartControllerTnt::Register(registry);
     EnemyHeadLock::Register(registry);
     EnemyAnimationController::Register(registry);
+    EnemyMovingAnimationController::Register(registry);
     Enemy::Register(registry);
 }
 

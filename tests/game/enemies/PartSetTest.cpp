@@ -4,6 +4,10 @@
 #include <vector>
 
 #include "HumanoidFixture.h"
+#include "game/enemies/CharacterPartControllerTNT.h"
+#include "game/enemies/EnemyMovingAnimationController.h"
+#include "game/enemies/EnemyPartControllerTnt.h"
+#include "game/enemies/EnemyPartVisualBase.h"
 #include "support/TestEngine.h"
 
 using namespace engine;
@@ -119,4 +123,60 @@ TEST(PartSet, ConnectedPartsBurstTogetherEachOnce)
     EXPECT_EQ(bodyBursts, 1);
     EXPECT_EQ(pelvisBursts, 1);
     EXPECT_EQ(enemy.kills, 1);
+}
+
+TEST(MovementStyle, OneLegHopsThenNoPelvisCrawlsWithTheValueRisingToTwo)
+{
+    testing_support::TestEngine test;
+    Humanoid enemy(test.engine);
+    auto& moving = enemy.root->AddComponent<game::EnemyMovingAnimationController>();
+    int crawls = 0;
+    moving.OnGoCrowl.AddListener([&] { ++crawls; });
+    test.Frames(2);
+
+    enemy.Burst(BodyPartType::LLeg);
+    EXPECT_EQ(moving.MoveType, game::CurentMoveType::Jump);
+    EXPECT_FLOAT_EQ(moving.MoveTypeValue(), 1.0f);
+
+    enemy.Burst(BodyPartType::RLeg);  // takes the pelvis with it
+    EXPECT_EQ(moving.MoveType, game::CurentMoveType::Crowl);
+    EXPECT_EQ(crawls, 1);
+    test.Seconds(0.3);
+    EXPECT_GT(moving.MoveTypeValue(), 1.2f);
+    EXPECT_LT(moving.MoveTypeValue(), 2.0f);
+    test.Seconds(0.5);
+    EXPECT_FLOAT_EQ(moving.MoveTypeValue(), 2.0f);
+
+    enemy.Burst(BodyPartType::LHand);
+    moving.SetCrowl();
+    EXPECT_EQ(crawls, 1);
+}
+
+TEST(ExplosivePartSet, AnyBurstKillsAndPopsEverythingAtOnce)
+{
+    testing_support::TestEngine test;
+    GameObject& root = test.engine.CreateObject("Bomber");
+    auto& set = root.AddComponent<game::EnemyPartControllerTnt>();
+    std::vector<game::EnemyPartVisualBase*> visuals;
+    for (int i = 0; i < 3; ++i) {
+        GameObject& object = test.engine.CreateObject("Part", &root.GetTransform());
+        auto& part = object.AddComponent<game::CharacterPartControllerTNT>();
+        GameObject& look = test.engine.CreateObject("Look", &object.GetTransform());
+        part.VisualEfect = &look.AddComponent<game::EnemyPartVisualBase>();
+        visuals.push_back(part.VisualEfect.Get());
+        set.Parts.push_back(&part);
+    }
+    int kills = 0;
+    set.WasKilled.AddListener([&] { ++kills; });
+    test.Frames(2);
+    EXPECT_FLOAT_EQ(set.Parts[1]->InflareSpeed(), 6.0f);
+    EXPECT_FALSE(set.Parts[1]->enemy);
+
+    set.Parts[2]->DeadPart(false);
+
+    EXPECT_EQ(kills, 1);
+    EXPECT_FALSE(set.Alive);
+    for (game::EnemyPartVisualBase* visual : visuals)
+        EXPECT_FALSE(visual->Object().ActiveSelf());
+    EXPECT_TRUE(set.Parts[0]->IsAlive);
 }
