@@ -7,6 +7,8 @@
 #include "platform/render/RegisterRender.h"
 #include "platform/sdk/LocalSdk.h"
 #include "platform/spline/RegisterSpline.h"
+#include "platform/tween/RegisterTween.h"
+#include "platform/tween/TweenSystem.h"
 #include "platform/ui/RegisterUi.h"
 #include "platform/ui/UiSystem.h"
 
@@ -17,6 +19,7 @@ void RegisterPlatform(Registry& registry)
 {
     RegisterSpline(registry);
     RegisterUi(registry);
+    RegisterTween(registry);
     RegisterRender(registry);
 }
 
@@ -25,6 +28,7 @@ void InstallPlatform(Engine& engine)
     if (AssetDatabase* assets = engine.GetSystem<AssetDatabase>())
         engine.AddSystem(std::make_unique<AsyncLoader>(engine, assets->Root()));
     engine.AddSystem(std::make_unique<UiSystem>(engine));
+    engine.AddSystem(std::make_unique<TweenSystem>(engine));
     InstallSdk(engine);
 }
 
