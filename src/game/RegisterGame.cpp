@@ -1,5 +1,6 @@
 #include "game/RegisterGame.h"
 
+#include "game/enemies/RegisterEnemies.h"
 #include "game/flow/RegisterFlow.h"
 #include "game/hud/RegisterHud.h"
 #include "game/route/RegisterRoute.h"
@@ -16,6 +17,7 @@ void RegisterGame(engine::Registry& registry)
     RegisterRoute(registry);
     RegisterShooting(registry);
     RegisterHud(registry);
+    RegisterEnemies(registry);
 }
 
 }

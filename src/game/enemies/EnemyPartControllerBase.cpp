@@ -1,0 +1,45 @@
+#include "game/enemies/EnemyPartControllerBase.h"
+
+#include "game/enemies/CharacterPartController.h"
+#include "game/hud/HeadshootCounter.h"
+#include "platform/reflect/Registry.h"
+
+namespace game {
+
+void EnemyPartControllerBase::DeadCharacter()
+{
+    if (!Alive)
+        return;
+    Alive = false;
+    WasKilled.Invoke();
+}
+
+void EnemyPartControllerBase::SimpleDamageDeadCharacter()
+{
+    if (!Alive)
+        return;
+    glm::vec3 position = GetTransform().Position();
+    if (Head)
+        position = Head->GetTransform().Position();
+    HeadshootCounter::AddedBonus(position);
+    DeadCharacter();
+}
+
+void EnemyPartControllerBase::RebuildRagdoll()
+{
+}
+
+void EnemyPartControllerBase::Register(engine::Registry& registry)
+{
+    registry.Component<EnemyPartControllerBase>("EnemyPartControllerBase")
+        .Field("Head", &EnemyPartControllerBase::Head)
+        .Field("Alive", &EnemyPartControllerBase::Alive)
+        .Field("WasKilled", &EnemyPartControllerBase::WasKilled)
+        .Field("WasRefreshed", &EnemyPartControllerBase::WasRefreshed)
+        .Field("TimeDead", &EnemyPartControllerBase::TimeDead)
+        .Method("DeadCharacter", &EnemyPartControllerBase::DeadCharacter)
+        .Method("SimpleDamageDeadCharacter", &EnemyPartControllerBase::SimpleDamageDeadCharacter)
+        .Method("FastDeadCharacter", &EnemyPartControllerBase::FastDeadCharacter);
+}
+
+}
