@@ -1,5 +1,7 @@
 #include "platform/app/RegisterPlatform.h"
 
+#include "platform/anim/AnimationSystem.h"
+#include "platform/anim/RegisterAnim.h"
 #include "platform/core/Engine.h"
 #include "platform/reflect/Registry.h"
 #include "platform/tween/RegisterTween.h"
@@ -14,12 +16,14 @@ void RegisterPlatform(Registry& registry)
 {
     RegisterUi(registry);
     RegisterTween(registry);
+    RegisterAnim(registry);
 }
 
 void InstallPlatform(Engine& engine)
 {
     engine.AddSystem(std::make_unique<UiSystem>(engine));
     engine.AddSystem(std::make_unique<TweenSystem>(engine));
+    engine.AddSystem(std::make_unique<AnimationSystem>());
 }
 
 }
