@@ -2,6 +2,8 @@
 
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/AsyncLoader.h"
+#include "platform/anim/AnimationSystem.h"
+#include "platform/anim/RegisterAnim.h"
 #include "platform/core/Engine.h"
 #include "platform/reflect/Registry.h"
 #include "platform/render/RegisterRender.h"
@@ -21,6 +23,7 @@ void RegisterPlatform(Registry& registry)
     RegisterUi(registry);
     RegisterTween(registry);
     RegisterRender(registry);
+    RegisterAnim(registry);
 }
 
 void InstallPlatform(Engine& engine)
@@ -30,6 +33,7 @@ void InstallPlatform(Engine& engine)
     engine.AddSystem(std::make_unique<UiSystem>(engine));
     engine.AddSystem(std::make_unique<TweenSystem>(engine));
     InstallSdk(engine);
+    engine.AddSystem(std::make_unique<AnimationSystem>());
 }
 
 }
