@@ -4,6 +4,7 @@
 
 #include "game/hud/HeadshootAnimationUI.h"
 #include "game/hud/HeadshootCounter.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/reflect/Registry.h"
 #include "platform/ui/Text.h"
@@ -63,12 +64,15 @@ engine::Sequence HeadshootCounterUI::PlayAnim(glm::vec3 position, float time)
 void HeadshootCounterUI::RefreshAdd()
 {
     Refresh();
+    if (AtAddAnim)
+        AtAddAnim->SetTrigger("add");
 }
 
 void HeadshootCounterUI::Register(engine::Registry& registry)
 {
     registry.Component<HeadshootCounterUI>("HeadshootCounterUI")
         .Field("Text", &HeadshootCounterUI::Text)
+        .Field("AtAddAnim", &HeadshootCounterUI::AtAddAnim)
         .Field("AnimationUI", &HeadshootCounterUI::AnimationUI)
         .Method("Refresh", static_cast<void (HeadshootCounterUI::*)()>(&HeadshootCounterUI::Refresh))
         .Method("RefreshAdd", &HeadshootCounterUI::RefreshAdd)

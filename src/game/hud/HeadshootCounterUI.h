@@ -7,6 +7,7 @@
 #include "platform/core/Sequence.h"
 
 namespace engine {
+class Animator;
 class Registry;
 class Text;
 }
@@ -19,6 +20,8 @@ class HeadshootAnimationUI;
 class HeadshootCounterUI : public engine::Component {
 public:
     engine::Ref<engine::Text> Text;
+    // The label's pulse, trigger "add"; optional.
+    engine::Ref<engine::Animator> AtAddAnim;
     engine::Ref<HeadshootAnimationUI> AnimationUI;
 
     void Start() override;
