@@ -1,6 +1,7 @@
 #include "platform/app/RegisterPlatform.h"
 
 #include "platform/core/Engine.h"
+#include "platform/physics/RegisterPhysics.h"
 #include "platform/reflect/Registry.h"
 
 namespace engine {
@@ -8,12 +9,12 @@ namespace engine {
 // Each facility adds one line to each of these.
 void RegisterPlatform(Registry& registry)
 {
-    (void)registry;
+    RegisterPhysics(registry);
 }
 
 void InstallPlatform(Engine& engine)
 {
-    (void)engine;
+    InstallPhysics(engine);
 }
 
 }
