@@ -5,6 +5,7 @@
 #include "platform/anim/AnimationSystem.h"
 #include "platform/anim/RegisterAnim.h"
 #include "platform/core/Engine.h"
+#include "platform/physics/RegisterPhysics.h"
 #include "platform/reflect/Registry.h"
 #include "platform/render/RegisterRender.h"
 #include "platform/sdk/LocalSdk.h"
@@ -24,6 +25,7 @@ void RegisterPlatform(Registry& registry)
     RegisterTween(registry);
     RegisterRender(registry);
     RegisterAnim(registry);
+    RegisterPhysics(registry);
 }
 
 void InstallPlatform(Engine& engine)
@@ -34,6 +36,7 @@ void InstallPlatform(Engine& engine)
     engine.AddSystem(std::make_unique<TweenSystem>(engine));
     InstallSdk(engine);
     engine.AddSystem(std::make_unique<AnimationSystem>());
+    InstallPhysics(engine);
 }
 
 }
