@@ -1,8 +1,10 @@
 #include "game/shooting/RegisterShooting.h"
 
+#include "game/shooting/Bulet.h"
 #include "game/shooting/PlayerHandsAnimationController.h"
 #include "game/shooting/ShootController.h"
 #include "game/shooting/ShootLogic.h"
+#include "game/shooting/ShootLogicSimple.h"
 #include "game/shooting/SyringaSkinData.h"
 #include "game/shooting/SyringeSkinData.h"
 #include "game/shooting/SyringeSkinSetter.h"
@@ -15,8 +17,10 @@ void RegisterShooting(engine::Registry& registry)
     SyringeSkinData::Register(registry);
     SyringeSkinSetter::Register(registry);
     ShootLogic::Register(registry);
+    ShootLogicSimple::Register(registry);
     ShootController::Register(registry);
     PlayerHandsAnimationController::Register(registry);
+    Bulet::Register(registry);
 }
 
 }
