@@ -1,6 +1,9 @@
 #include "game/shooting/RegisterShooting.h"
 
 #include "game/shooting/Bulet.h"
+#include "game/shooting/BulletDamageEvent.h"
+#include "game/shooting/DildoRotationSetter.h"
+#include "game/shooting/MultiplerBullet.h"
 #include "game/shooting/PlayerHandsAnimationController.h"
 #include "game/shooting/ShootController.h"
 #include "game/shooting/ShootLogic.h"
@@ -21,6 +24,9 @@ void RegisterShooting(engine::Registry& registry)
     ShootController::Register(registry);
     PlayerHandsAnimationController::Register(registry);
     Bulet::Register(registry);
+    DildoRotationSetter::Register(registry);
+    BulletDamageEvent::Register(registry);
+    MultiplerBullet::Register(registry);
 }
 
 }

@@ -6,6 +6,7 @@
 #include "game/shooting/Bulet.h"
 #include "game/shooting/MouseOverUILayerObject.h"
 #include "game/shooting/PlayerHandsAnimationController.h"
+#include "game/shooting/SceneCamera.h"
 #include "game/shooting/SyringaSkinData.h"
 #include "game/shooting/SyringeSkinSetter.h"
 #include "platform/assets/AssetDatabase.h"
@@ -44,13 +45,14 @@ glm::vec3 NormalisedOrZero(const glm::vec3& v)
 void ShootLogicSimple::Start()
 {
     if (!mainCamera)
-        mainCamera = engine::Camera::Main();
+        mainCamera = SceneCamera();
 }
 
 engine::Camera* ShootLogicSimple::AimCamera()
 {
+    // A rig created before the scene's camera finds it on its first throw.
     if (!mainCamera)
-        mainCamera = engine::Camera::Main();
+        mainCamera = SceneCamera();
     return mainCamera.Get();
 }
 
