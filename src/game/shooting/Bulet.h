@@ -66,6 +66,8 @@ public:
     static void Register(engine::Registry& registry);
 
 private:
+    void PassThrough(const engine::Collision& collision);
+
     float RaycastDistance_ = 1.0f;
 };
 
