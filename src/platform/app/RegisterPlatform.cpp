@@ -3,17 +3,20 @@
 #include "platform/core/Engine.h"
 #include "platform/reflect/Registry.h"
 #include "platform/sdk/LocalSdk.h"
+#include "platform/ui/RegisterUi.h"
+#include "platform/ui/UiSystem.h"
 
 namespace engine {
 
 // Each facility adds one line to each of these.
 void RegisterPlatform(Registry& registry)
 {
-    (void)registry;
+    RegisterUi(registry);
 }
 
 void InstallPlatform(Engine& engine)
 {
+    engine.AddSystem(std::make_unique<UiSystem>(engine));
     InstallSdk(engine);
 }
 
