@@ -5,6 +5,8 @@
 #include "game/services/ImpresionSents.h"
 #include "game/services/RemoteConfigHelper.h"
 #include "game/services/RemoteConfigSetter.h"
+#include "game/services/VisibleTextAB.h"
+#include "game/services/VisibleToogleAB.h"
 #include "game/services/WaitForRemoteConfigReady.h"
 #include "platform/reflect/Registry.h"
 
@@ -32,6 +34,15 @@ void RegisterServices(engine::Registry& registry)
     registry.Component<RemoteConfigSetter>("RemoteConfigSetter").Method("RemoteConfigFinished", &RemoteConfigSetter::RemoteConfigFinished);
     registry.Component<WaitForRemoteConfigReady>("WaitForRemoteConfigReady");
     registry.Component<AbTestingBase>("AbTestingBase");
+    registry.Component<VisibleTextAB>("VisibleTextAB")
+        .Field("NotVisible", &VisibleTextAB::NotVisible)
+        .Field("Visible", &VisibleTextAB::Visible)
+        .Field("Text", &VisibleTextAB::Text)
+        .Method("Set", &VisibleTextAB::Set)
+        .Method("SetAlpha", &VisibleTextAB::SetAlpha);
+    registry.Component<VisibleToogleAB>("VisibleToogleAB")
+        .Method("Set", &VisibleToogleAB::Set)
+        .Method("OnToogleChanged", &VisibleToogleAB::OnToogleChanged);
 }
 
 }
