@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/reflect/Registry.h"
+#include "platform/sdk/AdvertScreen.h"
 #include "platform/sdk/LocalSdk.h"
 #include "platform/ui/RegisterUi.h"
 #include "platform/ui/UiSystem.h"
@@ -12,6 +13,7 @@ namespace engine {
 void RegisterPlatform(Registry& registry)
 {
     RegisterUi(registry);
+    RegisterSdk(registry);
 }
 
 void InstallPlatform(Engine& engine)

@@ -5,7 +5,9 @@
 
 #include "platform/core/Log.h"
 #include "platform/device/DevicePrefs.h"
+#include "platform/sdk/AdvertScreen.h"
 #include "platform/sdk/LocalSdk.h"
+#include "platform/ui/RectTransform.h"
 #include "support/TestEngine.h"
 
 using engine::LocalSdk;
@@ -80,6 +82,34 @@ TEST_F(LocalSdkTest, ARewardedAdvertPaysOnlyWhenWatchedToTheEndAndOnlyOnce)
     Sdk().CloseAdvert();
     test.Seconds(1.0);
     EXPECT_EQ(results, (std::vector<bool>{false, false, true}));
+}
+
+TEST_F(LocalSdkTest, TheAdvertScreenCountsDownAndItsCloseButtonEndsTheAdvert)
+{
+    test.engine.GetInput().SetScreenSize({540, 960});
+    test.engine.SetBuildList({"MainScene"});
+    Sdk().Settings.AdvertSeconds = 2.0f;
+    test.Seconds(Sdk().Settings.AdvertLoadSeconds + 0.1);
+    std::vector<bool> results;
+    Sdk().ShowRewarded("WinMultiplier", [&](bool watched) { results.push_back(watched); });
+    test.Frames(1);
+    engine::GameObject* screen = test.engine.Find("AdvertScreen");
+    ASSERT_NE(screen, nullptr);
+    engine::AdvertScreen& advert = *screen->GetComponent<engine::AdvertScreen>();
+    EXPECT_EQ(advert.Countdown->Value, "2");
+    test.engine.LoadScene("MainScene");  // a scene load does not take the advert away
+    test.Seconds(2.1);
+    ASSERT_EQ(test.engine.Find("AdvertScreen"), screen);
+    EXPECT_EQ(advert.Countdown->Value, "DONE");
+
+    const glm::vec2 close = advert.CloseButton->GetComponent<engine::RectTransform>()->ScreenRect().Center();
+    test.engine.GetInput().PressFinger(0, close);
+    test.Frames(1);
+    test.engine.GetInput().ReleaseFinger(0);
+    test.Frames(2);
+    EXPECT_EQ(results, (std::vector<bool>{true}));
+    EXPECT_FALSE(Sdk().Overlay().Showing);
+    EXPECT_EQ(test.engine.Find("AdvertScreen"), nullptr);
 }
 
 TEST_F(LocalSdkTest, AnInterstitialContinuesOnceWhenClosedOrAtOnceWhenNoneIsReady)
