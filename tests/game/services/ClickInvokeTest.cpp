@@ -3,6 +3,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "game/flow/LevelManager.h"
 #include "game/persistence/GamePrefs.h"
 #include "game/services/ClickInvoke.h"
 #include "game/services/ImpresionSents.h"
@@ -64,10 +65,12 @@ ordered_json Event(const char* name, ordered_json params)
 
 TEST_F(ClickInvokeTest, TheFirstRunSendsLevelOneThenANewMission)
 {
+    game::LevelManager& levels = test.engine.CreateObject("Levels").AddComponent<game::LevelManager>();
     ClickInvoke& front = CreateFront();
-    front.OnLevelLoaded();
-    front.LevelStarted();
+    EXPECT_TRUE(GamePrefs::IsFirstTime());
+    levels.OnLoaded.Invoke();  // the front listens to the level loader
     EXPECT_FALSE(GamePrefs::IsFirstTime());
+    front.LevelStarted();
     const std::vector<ordered_json> expected = {
         Mission("levelUp", "level", 1, ordered_json::object()),
         Mission("missionStarted", "mission", 1, {{"missionStartedType", "new"}, {"CoinBalance", 0}}),
