@@ -1,6 +1,7 @@
 #include "game/services/RegisterServices.h"
 
 #include "game/services/AbTestingBase.h"
+#include "game/services/AdNotReadyClicked.h"
 #include "game/services/ClickInvoke.h"
 #include "game/services/ImpresionSents.h"
 #include "game/services/RemoteConfigHelper.h"
@@ -28,6 +29,10 @@ void RegisterServices(engine::Registry& registry)
         .Field("Place", &ImpresionSents::Place)
         .Field("LevelDiferences", &ImpresionSents::LevelDiferences)
         .Field("SentOneTimePerLevel", &ImpresionSents::SentOneTimePerLevel);
+    registry.Component<AdNotReadyClicked>("AdNotReadyClicked")
+        .Field("Place", &AdNotReadyClicked::Place)
+        .Field("LevelDiferences", &AdNotReadyClicked::LevelDiferences)
+        .Method("Clicked", &AdNotReadyClicked::Clicked);
     registry.Component<RemoteConfigHelper>("RemoteConfigHelper")
         .Field("RemoteTimeOut", &RemoteConfigHelper::RemoteTimeOut)
         .Method("OnRemoteConfigReady", &RemoteConfigHelper::OnRemoteConfigReady);

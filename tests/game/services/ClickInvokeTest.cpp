@@ -5,9 +5,11 @@
 
 #include "game/flow/LevelManager.h"
 #include "game/persistence/GamePrefs.h"
+#include "game/services/AdNotReadyClicked.h"
 #include "game/services/ClickInvoke.h"
 #include "game/services/ImpresionSents.h"
 #include "platform/sdk/LocalSdk.h"
+#include "platform/ui/Button.h"
 #include "support/TestEngine.h"
 
 using game::ClickInvoke;
@@ -187,4 +189,23 @@ TEST_F(ClickInvokeTest, WithoutAFrontNothingIsLogged)
     test.Frames(2);
     EXPECT_EQ(ClickInvoke::Instance(), nullptr);
     EXPECT_TRUE(Lines().empty());
+}
+
+TEST_F(ClickInvokeTest, APressOnTheNoAdvertLookLogsAClickWithoutAnAdvert)
+{
+    GamePrefs::SetNotFirstTime();
+    GamePrefs::SetCurrentLevel(3);
+    engine::GameObject& look = test.engine.CreateObject("NoInternet");
+    engine::Button& button = look.AddComponent<engine::Button>();
+    auto& clicked = look.AddComponent<game::AdNotReadyClicked>();
+    clicked.Place = "Revive";
+    clicked.LevelDiferences = 1;
+    test.Frames(1);
+    button.Press();  // no front yet: nothing is logged
+    CreateFront();
+    button.Press();
+    const std::vector<ordered_json> expected = {
+        Event("rvClicked", {{"lastMissionID", 5}, {"adReady", 0}, {"location", "Revive"}}),
+    };
+    EXPECT_EQ(Lines(), expected);
 }
