@@ -1,5 +1,7 @@
 #include "game/RegisterGame.h"
 
+#include "game/flow/RegisterFlow.h"
+#include "game/route/RegisterRoute.h"
 #include "game/services/RegisterServices.h"
 #include "platform/reflect/Registry.h"
 
@@ -8,6 +10,8 @@ namespace game {
 void RegisterGame(engine::Registry& registry)
 {
     RegisterServices(registry);
+    RegisterFlow(registry);
+    RegisterRoute(registry);
 }
 
 }

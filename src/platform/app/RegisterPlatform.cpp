@@ -1,23 +1,31 @@
 #include "platform/app/RegisterPlatform.h"
 
+#include "platform/assets/AssetDatabase.h"
+#include "platform/assets/AsyncLoader.h"
 #include "platform/core/Engine.h"
 #include "platform/reflect/Registry.h"
+#include "platform/render/RegisterRender.h"
+#include "platform/sdk/AdvertScreen.h"
+#include "platform/sdk/LocalSdk.h"
+#include "platform/spline/RegisterSpline.h"
 #include "platform/ui/RegisterUi.h"
 #include "platform/ui/UiSystem.h"
-#include "platform/sdk/LocalSdk.h"
-#include "platform/render/RegisterRender.h"
 
 namespace engine {
 
 // Each facility adds one line to each of these.
 void RegisterPlatform(Registry& registry)
 {
+    RegisterSpline(registry);
     RegisterUi(registry);
     RegisterRender(registry);
+    RegisterSdk(registry);
 }
 
 void InstallPlatform(Engine& engine)
 {
+    if (AssetDatabase* assets = engine.GetSystem<AssetDatabase>())
+        engine.AddSystem(std::make_unique<AsyncLoader>(engine, assets->Root()));
     engine.AddSystem(std::make_unique<UiSystem>(engine));
     InstallSdk(engine);
 }
