@@ -4,6 +4,8 @@
 #include "platform/anim/RegisterAnim.h"
 #include "platform/core/Engine.h"
 #include "platform/reflect/Registry.h"
+#include "platform/render/RegisterRender.h"
+#include "platform/sdk/LocalSdk.h"
 #include "platform/tween/RegisterTween.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/RegisterUi.h"
@@ -17,6 +19,7 @@ void RegisterPlatform(Registry& registry)
     RegisterUi(registry);
     RegisterTween(registry);
     RegisterAnim(registry);
+    RegisterRender(registry);
 }
 
 void InstallPlatform(Engine& engine)
@@ -24,6 +27,7 @@ void InstallPlatform(Engine& engine)
     engine.AddSystem(std::make_unique<UiSystem>(engine));
     engine.AddSystem(std::make_unique<TweenSystem>(engine));
     engine.AddSystem(std::make_unique<AnimationSystem>());
+    InstallSdk(engine);
 }
 
 }
