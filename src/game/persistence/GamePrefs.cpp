@@ -1,0 +1,123 @@
+#include "game/persistence/GamePrefs.h"
+
+#include "game/persistence/xPrefs.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/device/DevicePrefs.h"
+
+namespace game {
+namespace {
+
+struct GamePrefsStatics {
+    engine::Notification<int> CoinsRefreshed;
+};
+
+const std::string kCoins = "coins";
+const std::string kTotalCoin = "TotalCoin";
+const std::string kCurrentLevel = "current_level";
+const std::string kOpenedLevel = "OpenedLevel";
+const std::string kFirstTime = "FirstTime";
+const std::string kSound = "Sound";
+const std::string kVibrate = "Vibrate";
+const std::string kSkin = "CurentCharacterSkin";
+const std::string kPowerUp = "PowerUpEnabled";
+const std::string kWatchedSkin = "CurentWatchedAdsSkin";
+const std::string kHeadshots = "HeadshootCount";
+const std::string kCanDestroyShield = "CanDestroyShield";
+const std::string kCanMoveShield = "CanMoveShield";
+const std::string kCanShowInMidPw = "CanShowInMidPw";
+const std::string kUseNewLvl = "CanUseNewLvl";
+const std::string kUseBalonRv = "UseBalonRV";
+const std::string kUseRvPwIcon = "UseRVPWIcon";
+const std::string kTestingGroup = "TestingGroupValue";
+const std::string kGldGroup = "CurentGLDGroup";
+const std::string kMoveSpeed = "MoveSpeed";
+const std::string kVisibleText = "IsVisibleText";
+
+constexpr int kNoSkin = -1;
+constexpr int kNoPowerUp = -10;
+
+}
+
+engine::Notification<int>& GamePrefs::OnCoinsRefresgEvent() { return engine::Statics<GamePrefsStatics>().CoinsRefreshed; }
+
+int GamePrefs::GetCoins() { return xPrefs::GetInt(kCoins, 0); }
+
+int GamePrefs::IncreaseCoins(int count)
+{
+    const int coins = GetCoins();
+    AddTotalCoins(count);
+    const int total = coins + count;
+    xPrefs::SetInt(kCoins, total);
+    OnCoinsRefresgEvent().Raise(total);
+    engine::DevicePrefs::Save();
+    return total;
+}
+
+int GamePrefs::DecreaseCoins(int count)
+{
+    const int remaining = GetCoins() - count;
+    if (remaining < 0) {
+        engine::Log::Warning("Decrease fail, new value is " + std::to_string(remaining));
+    } else {
+        xPrefs::SetInt(kCoins, remaining);
+        OnCoinsRefresgEvent().Raise(remaining);
+    }
+    engine::DevicePrefs::Save();
+    return remaining;
+}
+
+bool GamePrefs::CheckEnoughCoins(int decrease) { return GetCoins() - decrease >= 0; }
+int GamePrefs::GetTotalCoins() { return xPrefs::GetInt(kTotalCoin, 0); }
+void GamePrefs::AddTotalCoins(int add) { xPrefs::SetInt(kTotalCoin, GetTotalCoins() + add); }
+
+int GamePrefs::GetCurrentLevel() { return xPrefs::GetInt(kCurrentLevel, 0); }
+
+void GamePrefs::SetCurrentLevel(int levelIndex)
+{
+    engine::Log::Info("setedLevel" + std::to_string(levelIndex));
+    xPrefs::SetInt(kCurrentLevel, levelIndex);
+}
+
+void GamePrefs::SetStarted() { xPrefs::SetInt(kOpenedLevel, GetCurrentLevel()); }
+bool GamePrefs::IsRetray() { return GetCurrentLevel() == xPrefs::GetInt(kOpenedLevel, -1); }
+bool GamePrefs::IsFirstTime() { return xPrefs::GetBool(kFirstTime, true); }
+void GamePrefs::SetNotFirstTime() { xPrefs::SetBool(kFirstTime, false); }
+
+int GamePrefs::GetCurentSkin() { return xPrefs::GetInt(kSkin, kNoSkin); }
+void GamePrefs::SetCurentSkin(int number) { xPrefs::SetInt(kSkin, number); }
+int GamePrefs::GetCurentPowerUp() { return xPrefs::GetInt(kPowerUp, kNoPowerUp); }
+void GamePrefs::SetPowerUp(int index) { xPrefs::SetInt(kPowerUp, index); }
+void GamePrefs::ResetPowerUp() { xPrefs::SetInt(kPowerUp, kNoPowerUp); }
+int GamePrefs::GetCurentWatchedSkin(int id) { return xPrefs::GetInt(kWatchedSkin + std::to_string(id), 0); }
+void GamePrefs::AddCurentWatchedSkin(int id) { xPrefs::SetInt(kWatchedSkin + std::to_string(id), GetCurentWatchedSkin(id) + 1); }
+
+int GamePrefs::GetHeadshoots() { return xPrefs::GetInt(kHeadshots, 0); }
+void GamePrefs::AddHeadshoots() { xPrefs::SetInt(kHeadshots, GetHeadshoots() + 1); }
+bool GamePrefs::GetSound() { return xPrefs::GetBool(kSound, true); }
+void GamePrefs::SetSound(bool value) { xPrefs::SetBool(kSound, value); }
+bool GamePrefs::GetVibrate() { return xPrefs::GetBool(kVibrate, true); }
+void GamePrefs::SetVibrate(bool value) { xPrefs::SetBool(kVibrate, value); }
+
+bool GamePrefs::GetCanDestroyShield() { return xPrefs::GetBool(kCanDestroyShield, true); }
+void GamePrefs::SetCanDestroyShield(bool value) { xPrefs::SetBool(kCanDestroyShield, value); }
+bool GamePrefs::GetCanMoveShield() { return xPrefs::GetBool(kCanMoveShield, false); }
+void GamePrefs::SetCanMoveShield(bool value) { xPrefs::SetBool(kCanMoveShield, value); }
+bool GamePrefs::GetCanShowInMidPW() { return xPrefs::GetBool(kCanShowInMidPw, false); }
+void GamePrefs::SetCanShowInMidPW(bool value) { xPrefs::SetBool(kCanShowInMidPw, value); }
+bool GamePrefs::GetUseNewLvl() { return xPrefs::GetBool(kUseNewLvl, false); }
+void GamePrefs::SetUseNewLvl(bool value) { xPrefs::SetBool(kUseNewLvl, value); }
+bool GamePrefs::GetUseRVBalon() { return xPrefs::GetBool(kUseBalonRv, false); }
+void GamePrefs::SetUseRVBalon(bool value) { xPrefs::SetBool(kUseBalonRv, value); }
+bool GamePrefs::GetUseRVPWIcon() { return xPrefs::GetBool(kUseRvPwIcon, false); }
+void GamePrefs::SetUseRVPWIcon(bool value) { xPrefs::SetBool(kUseRvPwIcon, value); }
+int GamePrefs::GetSetedTestingGroup() { return xPrefs::GetInt(kTestingGroup, -1); }
+void GamePrefs::SetSetedTestingGroup(int value) { xPrefs::SetInt(kTestingGroup, value); }
+std::string GamePrefs::GetCurentGldGroup() { return xPrefs::GetString(kGldGroup, "A"); }
+void GamePrefs::SetCurentGldGroup(const std::string& value) { xPrefs::SetString(kGldGroup, value); }
+float GamePrefs::GetMoveSpeed() { return xPrefs::GetFloat(kMoveSpeed, 15.0f); }
+void GamePrefs::SetMoveSpeed(float value) { xPrefs::SetFloat(kMoveSpeed, value); }
+bool GamePrefs::IsVisibleText() { return xPrefs::GetBool(kVisibleText, false); }
+void GamePrefs::SetIsVisibleText(bool value) { xPrefs::SetBool(kVisibleText, value); }
+
+}

@@ -1,0 +1,66 @@
+#pragma once
+#include <string>
+
+#include "platform/core/Notification.h"
+
+namespace game {
+
+// Every saved value of the game by name, each through the tamper-evident store, with its default.
+class GamePrefs {
+public:
+    // Raised with the new coin total after every successful coin change.
+    static engine::Notification<int>& OnCoinsRefresgEvent();
+
+    static int GetCoins();
+    static int IncreaseCoins(int count);
+    // Negative on failure (not enough coins): nothing changes then.
+    static int DecreaseCoins(int count);
+    static bool CheckEnoughCoins(int decrease);
+    static int GetTotalCoins();
+    static void AddTotalCoins(int add);
+
+    static int GetCurrentLevel();
+    static void SetCurrentLevel(int levelIndex);
+    static void SetStarted();
+    static bool IsRetray();
+    static bool IsFirstTime();
+    static void SetNotFirstTime();
+
+    static int GetCurentSkin();
+    static void SetCurentSkin(int number);
+    static int GetCurentPowerUp();
+    static void SetPowerUp(int index);
+    static void ResetPowerUp();
+    static int GetCurentWatchedSkin(int id);
+    static void AddCurentWatchedSkin(int id);
+
+    static int GetHeadshoots();
+    static void AddHeadshoots();
+    static bool GetSound();
+    static void SetSound(bool value);
+    static bool GetVibrate();
+    static void SetVibrate(bool value);
+
+    static bool GetCanDestroyShield();
+    static void SetCanDestroyShield(bool value);
+    static bool GetCanMoveShield();
+    static void SetCanMoveShield(bool value);
+    static bool GetCanShowInMidPW();
+    static void SetCanShowInMidPW(bool value);
+    static bool GetUseNewLvl();
+    static void SetUseNewLvl(bool value);
+    static bool GetUseRVBalon();
+    static void SetUseRVBalon(bool value);
+    static bool GetUseRVPWIcon();
+    static void SetUseRVPWIcon(bool value);
+    static int GetSetedTestingGroup();
+    static void SetSetedTestingGroup(int value);
+    static std::string GetCurentGldGroup();
+    static void SetCurentGldGroup(const std::string& value);
+    static float GetMoveSpeed();
+    static void SetMoveSpeed(float value);
+    static bool IsVisibleText();
+    static void SetIsVisibleText(bool value);
+};
+
+}

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Log.h"
+#include "platform/device/DevicePrefs.h"
+#include "platform/device/Haptics.h"
+#include "support/TestEngine.h"
+
+using engine::DevicePrefs;
+using testing_support::TempFolder;
+using testing_support::TestEngine;
+
+namespace {
+
+// An engine whose data folder is the given one, as the runner sets it up.
+struct Launch {
+    explicit Launch(const TempFolder& folder) { test.engine.Statics<engine::Environment>().DataDir = folder.Path(); }
+    TestEngine test;
+};
+
+std::vector<std::string> FilesIn(const TempFolder& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}
+
+TEST(DevicePrefs, ValuesSurviveARestartOfTheEngine)
+{
+    TempFolder folder;
+    {
+        Launch run(folder);
+        DevicePrefs::SetInt("coins", 150);
+        DevicePrefs::SetFloat("speed", 2.5f);
+        DevicePrefs::SetString("group", "C");
+        EXPECT_TRUE(DevicePrefs::Save());
+        DevicePrefs::SetInt("level", 4);  // saved when the engine ends, as on quit
+    }
+    Launch run(folder);
+    EXPECT_EQ(DevicePrefs::GetInt("coins"), 150);
+    EXPECT_EQ(DevicePrefs::GetFloat("speed"), 2.5f);
+    EXPECT_EQ(DevicePrefs::GetString("group"), "C");
+    EXPECT_EQ(DevicePrefs::GetInt("level"), 4);
+    EXPECT_EQ(FilesIn(folder), (std::vector<std::string>{"prefs.json", "prefs.json.bak"}));
+}
+
+TEST(DevicePrefs, TypesAreKeptApartAndMissingKeysGiveTheFallback)
+{
+    TestEngine test;  // no data folder: memory only
+    EXPECT_TRUE(DevicePrefs::File().empty());
+    DevicePrefs::SetString("name", "7");
+    EXPECT_EQ(DevicePrefs::GetInt("name", -1), -1);
+    EXPECT_EQ(DevicePrefs::GetFloat("absent", 3.0f), 3.0f);
+    EXPECT_TRUE(DevicePrefs::HasKey("name"));
+    DevicePrefs::DeleteKey("name");
+    EXPECT_FALSE(DevicePrefs::HasKey("name"));
+    EXPECT_TRUE(DevicePrefs::Save());
+
+    engine::LogCapture log;
+    DevicePrefs::SetFloat("speed", 1.0f);
+    DevicePrefs::SetFloat("speed", std::nanf(""));
+    EXPECT_EQ(DevicePrefs::GetFloat("speed"), 1.0f);
+    EXPECT_EQ(log.Lines().size(), 1u);
+}
+
+TEST(DevicePrefs, TheBackupHoldsThePreviousGoodSave)
+{
+    TempFolder folder;
+    Launch run(folder);
+    DevicePrefs::SetInt("coins", 10);
+    DevicePrefs::Save();
+    DevicePrefs::SetInt("coins", 20);
+    DevicePrefs::Save();
+    EXPECT_EQ(nlohmann::json::parse(folder.Read("prefs.json"))["ints"]["coins"], 20);
+    EXPECT_EQ(nlohmann::json::parse(folder.Read("prefs.json.bak"))["ints"]["coins"], 10);
+}
+
+TEST(DevicePrefs, ADamagedFileIsKeptAsideAndTheBackupTakesOver)
+{
+    TempFolder folder;
+    {
+        Launch run(folder);
+        DevicePrefs::SetInt("coins", 10);
+        DevicePrefs::SetInt("level", 3);
+        DevicePrefs::Save();
+        DevicePrefs::SetInt("coins", 20);
+    }
+    const std::string full = folder.Read("prefs.json");
+    const std::string truncated = full.substr(0, full.size() / 2);
+    folder.Write("prefs.json", truncated);
+    {
+        engine::LogCapture log;
+        Launch run(folder);
+        EXPECT_EQ(DevicePrefs::GetInt("coins"), 10);
+        EXPECT_EQ(DevicePrefs::GetInt("level"), 3);
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_EQ(log.Lines()[0].Level, engine::LogLevel::Warning);
+        EXPECT_NE(log.Lines()[0].Text.find("prefs.json.bad"), std::string::npos);
+    }
+    EXPECT_EQ(folder.Read("prefs.json.bad"), truncated);
+    // The restored values were written back, so the next start reads the main file again.
+    EXPECT_EQ(nlohmann::json::parse(folder.Read("prefs.json"))["ints"]["coins"], 10);
+
+    // A second damaged file never replaces the first one kept aside.
+    folder.Write("prefs.json", "{\"ints\": {\"coins\": \"many\"}}");
+    {
+        engine::LogCapture log;
+        Launch run(folder);
+        EXPECT_EQ(DevicePrefs::GetInt("coins"), 10);
+    }
+    EXPECT_EQ(folder.Read("prefs.json.bad"), truncated);
+    EXPECT_EQ(folder.Read("prefs.json.bad.2"), "{\"ints\": {\"coins\": \"many\"}}");
+}
+
+TEST(DevicePrefs, WithoutAGoodBackupADamagedFileStartsEmpty)
+{
+    TempFolder folder;
+    folder.Write("prefs.json", "");
+    folder.Write("prefs.json.bak", "[1, 2");
+    engine::LogCapture log;
+    {
+        Launch run(folder);
+        EXPECT_FALSE(DevicePrefs::HasKey("coins"));
+        EXPECT_EQ(log.Count("starting empty"), 1);
+        DevicePrefs::SetInt("coins", 5);
+    }
+    EXPECT_EQ(folder.Read("prefs.json.bad"), "");
+    EXPECT_EQ(folder.Read("prefs.json.bak.bad"), "[1, 2");
+    EXPECT_EQ(nlohmann::json::parse(folder.Read("prefs.json"))["ints"]["coins"], 5);
+}
+
+TEST(DevicePrefs, AFailedSaveKeepsTheOldFileAndRetries)
+{
+    TempFolder folder;
+    const std::filesystem::path data = folder.Path() / "data";
+    std::filesystem::create_directories(data);
+    TestEngine test;
+    test.engine.Statics<engine::Environment>().DataDir = data;
+    DevicePrefs::SetInt("coins", 1);
+    ASSERT_TRUE(DevicePrefs::Save());
+    std::filesystem::remove_all(data);
+
+    engine::LogCapture log;
+    DevicePrefs::SetInt("coins", 2);
+    EXPECT_FALSE(DevicePrefs::Save());
+    EXPECT_EQ(log.Count("preferences not saved"), 1);
+
+    std::filesystem::create_directories(data);
+    EXPECT_TRUE(DevicePrefs::Save());
+    EXPECT_EQ(nlohmann::json::parse(folder.Read("data/prefs.json"))["ints"]["coins"], 2);
+}
+
+TEST(Haptics, CountsImpactsAndANewEngineStartsClean)
+{
+    {
+        TestEngine test;
+        engine::Haptics::LightImpact();
+        engine::Haptics::LightImpact();
+        engine::Haptics::MediumImpact();
+        EXPECT_EQ(engine::Haptics::LightCount(), 2);
+        EXPECT_EQ(engine::Haptics::MediumCount(), 1);
+    }
+    TestEngine test;
+    EXPECT_EQ(engine::Haptics::LightCount(), 0);
+}
