@@ -2,18 +2,20 @@
 
 #include "platform/core/Engine.h"
 #include "platform/reflect/Registry.h"
+#include "platform/ui/RegisterUi.h"
+#include "platform/ui/UiSystem.h"
 
 namespace engine {
 
 // Each facility adds one line to each of these.
 void RegisterPlatform(Registry& registry)
 {
-    (void)registry;
+    RegisterUi(registry);
 }
 
 void InstallPlatform(Engine& engine)
 {
-    (void)engine;
+    engine.AddSystem(std::make_unique<UiSystem>(engine));
 }
 
 }
