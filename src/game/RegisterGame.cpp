@@ -1,12 +1,13 @@
 #include "game/RegisterGame.h"
 
+#include "game/results/RegisterResults.h"
 #include "platform/reflect/Registry.h"
 
 namespace game {
 
 void RegisterGame(engine::Registry& registry)
 {
-    (void)registry;
+    RegisterResults(registry);
 }
 
 }
