@@ -35,6 +35,7 @@ std::string UsageText()
            "  --seed S               seed of the game's random numbers\n"
            "  --data-dir DIR         where saved preferences, analytics and logs go\n"
            "  --content DIR          the content folder (default: content/ beside the binary)\n"
+           "  --offline              no network: adverts never ready, no remote values\n"
            "  --check-content        load every content file and report each problem\n"
            "  --version              print the version\n"
            "  --help                 print this text\n";
@@ -60,6 +61,8 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& argument
             options.Version = true;
         } else if (flag == "--headless") {
             options.Headless = true;
+        } else if (flag == "--offline") {
+            options.Offline = true;
         } else if (flag == "--check-content") {
             options.CheckContent = true;
         } else if (flag == "--data-dir") {

@@ -12,6 +12,7 @@ struct Options {
     bool Version = false;
     bool Headless = false;
     bool CheckContent = false;
+    bool Offline = false;
     std::optional<std::int64_t> Frames;
     std::optional<double> Seconds;
     std::optional<std::uint64_t> Seed;

@@ -4,6 +4,7 @@
 #include "platform/reflect/Registry.h"
 #include "platform/ui/RegisterUi.h"
 #include "platform/ui/UiSystem.h"
+#include "platform/sdk/LocalSdk.h"
 
 namespace engine {
 
@@ -16,6 +17,7 @@ void RegisterPlatform(Registry& registry)
 void InstallPlatform(Engine& engine)
 {
     engine.AddSystem(std::make_unique<UiSystem>(engine));
+    InstallSdk(engine);
 }
 
 }

@@ -102,6 +102,7 @@ bool Runner::Boot(const RegisterTypes& registerGame, std::string& error)
     environment.DataDir = dataDir_;
     environment.ContentDir = contentDir_;
     environment.Headless = options_.Headless;
+    environment.Offline = options_.Offline;
     if (options_.Seed)
         Random::Seed(*options_.Seed);
     RegisterPlatform(engine.GetRegistry());

@@ -1,0 +1,37 @@
+#include "game/services/RegisterServices.h"
+
+#include "game/services/AbTestingBase.h"
+#include "game/services/ClickInvoke.h"
+#include "game/services/ImpresionSents.h"
+#include "game/services/RemoteConfigHelper.h"
+#include "game/services/RemoteConfigSetter.h"
+#include "game/services/WaitForRemoteConfigReady.h"
+#include "platform/reflect/Registry.h"
+
+namespace game {
+
+void RegisterServices(engine::Registry& registry)
+{
+    registry.Component<ClickInvoke>("ClickInvoke")
+        .Field("IsRetry", &ClickInvoke::IsRetry)
+        .Method("OnLevelLoaded", &ClickInvoke::OnLevelLoaded)
+        .Method("LevelStarted", &ClickInvoke::LevelStarted)
+        .Method("LevelPassed", &ClickInvoke::LevelPassed)
+        .Method("LevelFilled", &ClickInvoke::LevelFilled)
+        .Method("SendPlatformStarted", &ClickInvoke::SendPlatformStarted)
+        .Method("SendPlatformFinished", &ClickInvoke::SendPlatformFinished)
+        .Method("ShopActionEvent", &ClickInvoke::ShopActionEvent)
+        .Method("ShopVisitEvent", &ClickInvoke::ShopVisitEvent);
+    registry.Component<ImpresionSents>("ImpresionSents")
+        .Field("Place", &ImpresionSents::Place)
+        .Field("LevelDiferences", &ImpresionSents::LevelDiferences)
+        .Field("SentOneTimePerLevel", &ImpresionSents::SentOneTimePerLevel);
+    registry.Component<RemoteConfigHelper>("RemoteConfigHelper")
+        .Field("RemoteTimeOut", &RemoteConfigHelper::RemoteTimeOut)
+        .Method("OnRemoteConfigReady", &RemoteConfigHelper::OnRemoteConfigReady);
+    registry.Component<RemoteConfigSetter>("RemoteConfigSetter").Method("RemoteConfigFinished", &RemoteConfigSetter::RemoteConfigFinished);
+    registry.Component<WaitForRemoteConfigReady>("WaitForRemoteConfigReady");
+    registry.Component<AbTestingBase>("AbTestingBase");
+}
+
+}

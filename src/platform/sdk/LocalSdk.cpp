@@ -1,0 +1,258 @@
+#include "platform/sdk/LocalSdk.h"
+
+#include <chrono>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Environment.h"
+#include "platform/core/Log.h"
+#include "platform/device/DevicePrefs.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kAnalyticsFile = "analytics.jsonl";
+constexpr const char* kRemoteFile = "remote.json";
+
+const Environment& Env() { return Statics<Environment>(); }
+
+std::string WallClockStamp()
+{
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &utc);
+    char stamp[40];
+    std::snprintf(stamp, sizeof stamp, "%s.%03dZ", text, static_cast<int>(millis));
+    return stamp;
+}
+
+nlohmann::ordered_json ToJson(const AnalyticsParams& params)
+{
+    nlohmann::ordered_json object = nlohmann::ordered_json::object();
+    for (const auto& [name, value] : params)
+        std::visit([&object, &name](const auto& plain) { object[name] = plain; }, value);
+    return object;
+}
+
+// One line per event, appended; without a data folder nothing is written.
+void Append(nlohmann::ordered_json line)
+{
+    const std::filesystem::path folder = Env().DataDir;
+    if (folder.empty())
+        return;
+    nlohmann::ordered_json stamped = {{"time", WallClockStamp()}, {"realtime", Time::RealtimeSinceStartup()}};
+    stamped.update(line);
+    std::ofstream file(folder / kAnalyticsFile, std::ios::app | std::ios::binary);
+    file << stamped.dump() << '\n';
+    if (!file)
+        Log::Warning(std::string("analytics event not written to ") + kAnalyticsFile);
+}
+
+// A remote value may be written as text, number or boolean; anything else makes the file unusable.
+bool ReadRemoteValues(const std::filesystem::path& file, std::map<std::string, std::string>& out, std::string& problem)
+{
+    std::ifstream stream(file, std::ios::binary);
+    std::stringstream text;
+    text << stream.rdbuf();
+    const nlohmann::json root = nlohmann::json::parse(text.str(), nullptr, false);
+    if (root.is_discarded() || !root.is_object()) {
+        problem = "is not a JSON object of keys and texts";
+        return false;
+    }
+    std::map<std::string, std::string> values;
+    for (const auto& [key, value] : root.items()) {
+        if (value.is_string())
+            values[key] = value.get<std::string>();
+        else if (value.is_number() || value.is_boolean())
+            values[key] = value.dump();
+        else {
+            problem = "\"" + key + "\" is not a text";
+            return false;
+        }
+    }
+    out = std::move(values);
+    return true;
+}
+
+}
+
+LocalSdk::LocalSdk(Engine& engine) : engine_(engine)
+{
+    rewardedLoadStart_ = interstitialLoadStart_ = fetchStart_ = Now();
+}
+
+LocalSdk* LocalSdk::Current() { return Engine::HasCurrent() ? Engine::Current().GetSystem<LocalSdk>() : nullptr; }
+
+std::int64_t LocalSdk::Now() const { return engine_.GetClock().realTicks; }
+
+bool LocalSdk::HasPassed(std::int64_t since, float seconds) const { return Now() >= since + Time::ToTicks(seconds); }
+
+void LocalSdk::LateFrame()
+{
+    UpdateReadiness();
+    if (!remoteFetchComplete_ && !Env().Offline && HasPassed(fetchStart_, Settings.RemoteFetchSeconds))
+        FinishFetch();
+    std::vector<std::function<void()>> due;
+    due.swap(queue_);
+    for (std::function<void()>& callback : due)
+        callback();
+}
+
+// ---- adverts ----
+
+void LocalSdk::UpdateReadiness()
+{
+    const bool online = !Env().Offline;
+    const bool rewarded = online && !overlay_.Showing && HasPassed(rewardedLoadStart_, Settings.AdvertLoadSeconds);
+    if (rewarded != rewardedReady_) {
+        rewardedReady_ = rewarded;
+        rewardedReadyChanged_.Raise(rewarded);
+    }
+    interstitialReady_ = online && !overlay_.Showing && HasPassed(interstitialLoadStart_, Settings.AdvertLoadSeconds);
+}
+
+void LocalSdk::ShowRewarded(const std::string& placement, std::function<void(bool)> result)
+{
+    if (!rewardedReady_ || overlay_.Showing) {
+        if (result)
+            Deliver([result] { result(false); });
+        return;
+    }
+    Log::Info("advert: rewarded " + placement);
+    overlay_ = {true, AdvertOverlay::Kind::Rewarded, placement, Now() + Time::ToTicks(Settings.AdvertSeconds)};
+    rewardedResult_ = std::move(result);
+    UpdateReadiness();
+}
+
+void LocalSdk::ShowInterstitial(const std::string& placement, std::function<void()> closed)
+{
+    if (!interstitialReady_ || overlay_.Showing) {
+        if (closed)
+            closed();
+        return;
+    }
+    Log::Info("advert: interstitial " + placement);
+    overlay_ = {true, AdvertOverlay::Kind::Interstitial, placement, Now() + Time::ToTicks(Settings.AdvertSeconds)};
+    interstitialClosed_ = std::move(closed);
+    UpdateReadiness();
+}
+
+float LocalSdk::AdvertSecondsLeft() const
+{
+    return overlay_.Showing && overlay_.EndsAtRealTicks > Now() ? Time::ToSeconds(overlay_.EndsAtRealTicks - Now()) : 0.0f;
+}
+
+void LocalSdk::CloseAdvert()
+{
+    if (!overlay_.Showing)
+        return;
+    const bool watched = Now() >= overlay_.EndsAtRealTicks;
+    overlay_.Showing = false;
+    if (overlay_.AdKind == AdvertOverlay::Kind::Rewarded) {
+        rewardedLoadStart_ = Now();
+        if (std::function<void(bool)> result = std::move(rewardedResult_))
+            Deliver([result, watched] { result(watched); });
+    } else {
+        interstitialLoadStart_ = Now();
+        if (std::function<void()> closed = std::move(interstitialClosed_))
+            Deliver(closed);
+    }
+    rewardedResult_ = nullptr;
+    interstitialClosed_ = nullptr;
+    UpdateReadiness();
+}
+
+void LocalSdk::ShowBanners() {}
+
+// ---- analytics ----
+
+void LocalSdk::LogEvent(int targetMask, const std::string& name, const AnalyticsParams& params, bool flagA, bool flagB)
+{
+    Append({{"type", "event"}, {"name", name}, {"target", targetMask}, {"params", ToJson(params)}, {"flags", {flagA, flagB}}});
+}
+
+void LocalSdk::MissionStarted(int mission, const AnalyticsParams& params)
+{
+    Append({{"type", "missionStarted"}, {"mission", mission}, {"params", ToJson(params)}});
+}
+
+void LocalSdk::MissionComplete(const AnalyticsParams& params) { Append({{"type", "missionComplete"}, {"params", ToJson(params)}}); }
+
+void LocalSdk::MissionFailed(const AnalyticsParams& params) { Append({{"type", "missionFailed"}, {"params", ToJson(params)}}); }
+
+void LocalSdk::LevelUp(int level, const AnalyticsParams& params)
+{
+    Append({{"type", "levelUp"}, {"level", level}, {"params", ToJson(params)}});
+}
+
+// ---- remote values ----
+
+void LocalSdk::FinishFetch()
+{
+    remoteFetchComplete_ = true;
+    const std::filesystem::path folder = Env().DataDir;
+    const std::filesystem::path file = folder / kRemoteFile;
+    std::error_code error;
+    std::string problem;
+    if (!folder.empty() && std::filesystem::exists(file, error) && !ReadRemoteValues(file, remoteValues_, problem))
+        Log::Warning(std::string(kRemoteFile) + " " + problem + "; no remote values");
+    remoteFetched_.Raise(true);
+}
+
+std::string LocalSdk::RemoteValue(const std::string& key) const
+{
+    const auto found = remoteValues_.find(key);
+    return found == remoteValues_.end() ? std::string() : found->second;
+}
+
+// ---- privacy and rate-us ----
+
+void LocalSdk::ShowPrivacySettings(std::function<void()> closed)
+{
+    Log::Info("privacy settings shown");
+    if (closed)
+        Deliver(std::move(closed));
+}
+
+void LocalSdk::ShowPrivacyPolicy() { Log::Info("privacy policy shown"); }
+
+void LocalSdk::ShowTermsOfUse() { Log::Info("terms of use shown"); }
+
+void LocalSdk::ShowRateUs()
+{
+    if (rateUsShowing_)
+        return;
+    Log::Info("rate-us prompt shown");
+    rateUsShowing_ = true;
+    rateUsShownThisRun_ = true;
+}
+
+void LocalSdk::AnswerRateUs(RateUsAnswer answer)
+{
+    if (!rateUsShowing_)
+        return;
+    rateUsShowing_ = false;
+    if (answer == RateUsAnswer::Never) {
+        DevicePrefs::SetInt(kRateUsNeverShowKey, 1);
+        DevicePrefs::Save();
+    }
+}
+
+// One prompt per run, and none once the player declined for good.
+bool LocalSdk::IsRateUsAllowed(const std::string& source) const
+{
+    return !rateUsShownThisRun_ && DevicePrefs::GetInt(kRateUsNeverShowKey, 0) != 1;
+}
+
+bool LocalSdk::IsInternetConnected() const { return !Env().Offline; }
+
+void InstallSdk(Engine& engine) { engine.AddSystem(std::make_unique<LocalSdk>(engine)); }
+
+}
