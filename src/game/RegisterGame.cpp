@@ -2,6 +2,8 @@
 
 #include "game/results/RegisterResults.h"
 #include "game/services/RegisterServices.h"
+#include "game/hud/RegisterHud.h"
+#include "game/shooting/RegisterShooting.h"
 #include "platform/reflect/Registry.h"
 
 namespace game {
@@ -10,6 +12,8 @@ void RegisterGame(engine::Registry& registry)
 {
     RegisterResults(registry);
     RegisterServices(registry);
+    RegisterShooting(registry);
+    RegisterHud(registry);
 }
 
 }

@@ -5,6 +5,7 @@
 #include "platform/ui/RegisterUi.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/sdk/LocalSdk.h"
+#include "platform/render/RegisterRender.h"
 
 namespace engine {
 
@@ -12,6 +13,7 @@ namespace engine {
 void RegisterPlatform(Registry& registry)
 {
     RegisterUi(registry);
+    RegisterRender(registry);
 }
 
 void InstallPlatform(Engine& engine)
