@@ -2,6 +2,8 @@
 
 #include "platform/core/Engine.h"
 #include "platform/reflect/Registry.h"
+#include "platform/tween/RegisterTween.h"
+#include "platform/tween/TweenSystem.h"
 #include "platform/ui/RegisterUi.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/sdk/LocalSdk.h"
@@ -14,12 +16,14 @@ void RegisterPlatform(Registry& registry)
 {
     RegisterUi(registry);
     RegisterRender(registry);
+    RegisterTween(registry);
 }
 
 void InstallPlatform(Engine& engine)
 {
     engine.AddSystem(std::make_unique<UiSystem>(engine));
     InstallSdk(engine);
+    engine.AddSystem(std::make_unique<TweenSystem>(engine));
 }
 
 }
