@@ -1,8 +1,10 @@
 #include "game/RegisterGame.h"
 
-#include "game/results/RegisterResults.h"
-#include "game/services/RegisterServices.h"
+#include "game/flow/RegisterFlow.h"
 #include "game/hud/RegisterHud.h"
+#include "game/results/RegisterResults.h"
+#include "game/route/RegisterRoute.h"
+#include "game/services/RegisterServices.h"
 #include "game/shooting/RegisterShooting.h"
 #include "platform/reflect/Registry.h"
 
@@ -14,6 +16,8 @@ void RegisterGame(engine::Registry& registry)
     RegisterServices(registry);
     RegisterShooting(registry);
     RegisterHud(registry);
+    RegisterFlow(registry);
+    RegisterRoute(registry);
 }
 
 }

@@ -1,19 +1,23 @@
 #include "platform/app/RegisterPlatform.h"
 
+#include "platform/assets/AssetDatabase.h"
+#include "platform/assets/AsyncLoader.h"
 #include "platform/core/Engine.h"
 #include "platform/reflect/Registry.h"
+#include "platform/render/RegisterRender.h"
+#include "platform/sdk/LocalSdk.h"
+#include "platform/spline/RegisterSpline.h"
 #include "platform/tween/RegisterTween.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/RegisterUi.h"
 #include "platform/ui/UiSystem.h"
-#include "platform/sdk/LocalSdk.h"
-#include "platform/render/RegisterRender.h"
 
 namespace engine {
 
 // Each facility adds one line to each of these.
 void RegisterPlatform(Registry& registry)
 {
+    RegisterSpline(registry);
     RegisterUi(registry);
     RegisterRender(registry);
     RegisterTween(registry);
@@ -21,6 +25,8 @@ void RegisterPlatform(Registry& registry)
 
 void InstallPlatform(Engine& engine)
 {
+    if (AssetDatabase* assets = engine.GetSystem<AssetDatabase>())
+        engine.AddSystem(std::make_unique<AsyncLoader>(engine, assets->Root()));
     engine.AddSystem(std::make_unique<UiSystem>(engine));
     InstallSdk(engine);
     engine.AddSystem(std::make_unique<TweenSystem>(engine));

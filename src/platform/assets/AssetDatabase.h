@@ -52,6 +52,8 @@ public:
     // ContentSource
     std::shared_ptr<DataAsset> LoadDataAsset(const std::string& key, std::type_index expected, std::string& error) override;
     bool HasTemplate(const std::string& key) const override;
+    // The content key of a template's file (templates/ first, then levels/); empty when there is none.
+    std::string TemplateFile(const std::string& key) const;
 
     // Loads every file under the content folder without waking anything; returns every problem.
     std::vector<ContentError> CheckAll();
@@ -65,7 +67,6 @@ private:
     void ApplyOverrides(const nlohmann::json& overrides, GameObject& instance, ReadContext& context);
     bool ReadFields(const nlohmann::json& node, const TypeInfo& type, void* self, ReadContext& context, bool skipMeta);
     void Finish(const std::vector<GameObject*>& roots, ReadContext& context, std::vector<ContentError>* errors);
-    std::string TemplateFile(const std::string& key) const;
     std::shared_ptr<DataAsset> LoadData(const std::string& key, std::type_index expected, std::vector<ContentError>& errors);
     nlohmann::json SaveNode(GameObject& object, WriteContext& context) const;
 

@@ -1,0 +1,153 @@
+#include "game/flow/LevelManager.h"
+
+#include "game/Instance.h"
+#include "game/flow/LevelNameDataAB.h"
+#include "game/persistence/GamePrefs.h"
+#include "game/services/RemoteConfigSetter.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/reflect/Registry.h"
+
+namespace game {
+namespace {
+constexpr const char* kNothingLoaded = "-10";
+}
+
+LevelManager* LevelManager::Instance() { return InstanceOf<LevelManager>(); }
+
+// Every scene load creates a loader; the first one lives on and takes the newcomer's place.
+void LevelManager::Awake()
+{
+    LevelManager* living = Instance();
+    if (living && living != this) {
+        living->Created();
+        GetEngine().Destroy(Object());
+        return;
+    }
+    Created();
+}
+
+void LevelManager::Created()
+{
+    OnLoaded.RemoveAllListeners();
+    SetInstance(this);
+    if (AutoInit) {
+        if (InitNeededLevel)
+            GamePrefs::SetCurrentLevel(neededLevel);
+        ShowSplash(true);
+    }
+    GetEngine().DontDestroyOnLoad(Object());
+    if (AutoInit && !waitingForRemote_) {
+        waitingForRemote_ = true;
+        remoteListener_ = RemoteConfigSetter::RemoteDataFinished().Add(*this, [this] { Init(); });
+    }
+}
+
+void LevelManager::Init()
+{
+    if (waitingForRemote_) {
+        RemoteConfigSetter::RemoteDataFinished().Remove(remoteListener_);
+        waitingForRemote_ = false;
+    }
+    const std::string key = GetLoadingLevelKey();
+    if (key != OldLoadedLevel_ || !curentObj_)
+        Load(key);
+    else
+        InstanciateObject(*curentObj_);
+    OldLoadedLevel_ = key;
+}
+
+std::string LevelManager::GetLoadingLevelKey() const
+{
+    const int count = CountLevel > 0 ? CountLevel : 1;
+    const int saved = GamePrefs::GetCurrentLevel();
+    const int number = ((saved % count) + count) % count + 1;
+    if (AbNameData)
+        return AbNameData->GetLevelNameFromId(number);
+    return "Level" + std::to_string(number);
+}
+
+void LevelManager::Load(const std::string& key)
+{
+    engine::Log::Info("loading level '" + key + "'");
+    const engine::LoadHandle handle = engine::AsyncLoader::Current().Load(key);
+    StartSequence(WaitUntilFinish(handle, key));
+}
+
+engine::Sequence LevelManager::WaitUntilFinish(engine::LoadHandle handle, std::string key)
+{
+    engine::AsyncLoader& loader = engine::AsyncLoader::Current();
+    co_await engine::EndOfFrame();
+    for (;;) {
+        const bool done = loader.IsDone(handle);
+        co_await engine::EndOfFrame();
+        if (done)
+            break;
+    }
+    std::shared_ptr<engine::LoadedTemplate> loaded = loader.Take(handle);
+    if (!loaded) {
+        // A key that cannot load must not leave the player on the splash for ever.
+        const std::string fallback = FallbackKey(key);
+        OldLoadedLevel_ = fallback.empty() ? kNothingLoaded : fallback;
+        if (fallback.empty()) {
+            engine::Log::Error("no level could be loaded");
+            co_return;
+        }
+        engine::Log::Error("level '" + key + "' cannot be loaded; loading '" + fallback + "' instead");
+        Load(fallback);
+        co_return;
+    }
+    InstanciateObject(*loaded);
+    if (curentObj_)
+        loader.Release(curentObj_);
+    curentObj_ = std::move(loaded);
+}
+
+// A renamed key falls back to the plain key of the same number, which falls back to the first level.
+std::string LevelManager::FallbackKey(const std::string& failed) const
+{
+    const int count = CountLevel > 0 ? CountLevel : 1;
+    const int saved = GamePrefs::GetCurrentLevel();
+    const std::string plain = "Level" + std::to_string(((saved % count) + count) % count + 1);
+    if (failed != plain && failed != "Level1")
+        return plain;
+    return failed != "Level1" ? "Level1" : std::string();
+}
+
+void LevelManager::InstanciateObject(const engine::LoadedTemplate& loaded)
+{
+    engine::Log::Info("level '" + loaded.Key() + "' created");
+    engine::AsyncLoader::Current().Instantiate(loaded);
+    Invoke("SetLoaded", 0.1f);
+}
+
+void LevelManager::SetLoaded()
+{
+    ShowSplash(false);
+    OnLoaded.Invoke();
+}
+
+void LevelManager::EnableSplashEarlier() { ShowSplash(true); }
+
+void LevelManager::ShowSplash(bool visible)
+{
+    if (Splash)
+        Splash->SetActive(visible);
+}
+
+void LevelManager::Register(engine::Registry& registry)
+{
+    registry.Component<LevelManager>("LevelManager")
+        .Field("AutoInit", &LevelManager::AutoInit)
+        .Field("InitNeededLevel", &LevelManager::InitNeededLevel)
+        .Field("neededLevel", &LevelManager::neededLevel)
+        .Field("CountLevel", &LevelManager::CountLevel)
+        .Field("OnLoaded", &LevelManager::OnLoaded)
+        .Field("Splash", &LevelManager::Splash)
+        .Field("AbNameData", &LevelManager::AbNameData)
+        .Method("Init", &LevelManager::Init)
+        .Method("SetLoaded", &LevelManager::SetLoaded)
+        .Method("EnableSplashEarlier", &LevelManager::EnableSplashEarlier);
+}
+
+}

@@ -1,0 +1,196 @@
+#include "game/route/MovingController.h"
+
+#include <algorithm>
+
+#include "game/Instance.h"
+#include "game/flow/Player.h"
+#include "game/persistence/GamePrefs.h"
+#include "game/route/MovingArena.h"
+#include "game/route/RoadInformation.h"
+#include "game/services/ClickInvoke.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/reflect/Registry.h"
+#include "platform/spline/SplineFollower.h"
+
+namespace game {
+
+MovingController* MovingController::Instance() { return InstanceOf<MovingController>(); }
+
+void MovingController::Awake() { SetInstance(this); }
+
+void MovingController::Init()
+{
+    if (spline)
+        spline->ControlPointReached.Add(*this, [this](engine::GameObject& point) { ControlPointReached(point); });
+    Subscribe();
+    IsOnArena = true;
+    ActualArena = Objectives.empty() ? nullptr : Objectives.front();
+    if (AutoStart)
+        Invoke("SetStartGame", 0.1f);
+    SetSpeed(GamePrefs::GetMoveSpeed());
+}
+
+void MovingController::SetStartGame() { PointReached(Objectives.empty() ? nullptr : Objectives.front().Get()); }
+
+void MovingController::ControlPointReached(engine::GameObject& point)
+{
+    MovingArena* arena = point.GetComponent<MovingArena>();
+    if (!arena)
+        return;
+    CurentArena = IndexOf(arena);
+    if (ActualArena.Get() != arena) {
+        Stop();
+        IsOnArena = true;
+        ActualArena = arena;
+        ReportArrival();
+    }
+    arena->PlayerIsReached();
+}
+
+void MovingController::PointReached(MovingArena* arena)
+{
+    if (!arena)
+        return;
+    Stop();
+    ActualArena = arena;
+    IsOnArena = true;
+    ReportArrival();
+    arena->PlayerIsReached();
+}
+
+void MovingController::MoveNext(MovingArena& arena)
+{
+    const Player* player = Player::Instance();
+    if (player && !player->IsAlive)
+        return;
+    // An arena ahead cleared from afar finishes again when the player gets there.
+    if (CurentArena < IndexOf(&arena))
+        return;
+    if (CurentArena < static_cast<int>(Objectives.size()) - 1)
+        Move();
+    ++CurentArena;
+    ReportDeparture();
+}
+
+void MovingController::MoveNext()
+{
+    if (CurentArena < static_cast<int>(Objectives.size()) - 1)
+        Move();
+    else
+        GameIsFinish();
+    ++CurentArena;
+}
+
+void MovingController::Move()
+{
+    IsOnArena = false;
+    if (spline)
+        spline->Play();
+}
+
+void MovingController::Stop()
+{
+    if (spline)
+        spline->Pause();
+}
+
+void MovingController::DisableSplineMove()
+{
+    if (spline)
+        spline->SetEnabled(false);
+}
+
+void MovingController::SetSpeed(float newSpeed)
+{
+    if (spline)
+        spline->Speed = newSpeed;
+}
+
+void MovingController::ChangeRoad(const RoadInformation& newRoad)
+{
+    Unsubscribe();
+    Objectives.clear();
+    CurentArena = newRoad.StartArenaIndex;
+    Objectives = newRoad.OllArena;
+    if (spline)
+        spline->SwitchSpline(newRoad.Spline.Get(), newRoad.SplinePosition);
+    Subscribe();
+    Move();
+}
+
+void MovingController::GameIsFinish() { engine::Log::Error("Finish"); }
+
+void MovingController::RestartScene()
+{
+    GamePrefs::SetCurrentLevel(GamePrefs::GetCurrentLevel() + 1);
+    GetEngine().LoadScene(0);
+}
+
+float MovingController::RoutePosition() const { return spline ? spline->Position : 0.0f; }
+
+void MovingController::Subscribe()
+{
+    for (const engine::Ref<MovingArena>& arena : Objectives)
+        if (arena)
+            subscriptions_.push_back({arena, arena->OnFinishedArena.Add(*this, [this](MovingArena& finished) { MoveNext(finished); })});
+}
+
+void MovingController::Unsubscribe()
+{
+    for (const Subscription& subscription : subscriptions_)
+        if (subscription.arena)
+            subscription.arena->OnFinishedArena.Remove(subscription.id);
+    subscriptions_.clear();
+}
+
+int MovingController::IndexOf(const MovingArena* arena) const
+{
+    auto found = std::find_if(Objectives.begin(), Objectives.end(),
+                              [arena](const engine::Ref<MovingArena>& each) { return each.Get() == arena; });
+    return found == Objectives.end() ? -1 : static_cast<int>(found - Objectives.begin());
+}
+
+// The arena's number counted from one, or its custom analytics name.
+std::string MovingController::PlaceName(int number) const
+{
+    if (ActualArena && ActualArena->CostomArenaId)
+        return ActualArena->CostomIdName;
+    return std::to_string(number);
+}
+
+void MovingController::ReportArrival() const
+{
+    ClickInvoke* analytics = ClickInvoke::Instance();
+    const std::string place = PlaceName(CurentArena + 1);
+    if (analytics && place != "!")
+        analytics->SendPlatformStarted(place);
+}
+
+// Called after CurentArena has moved on, so the number is one more than the arrival's.
+void MovingController::ReportDeparture() const
+{
+    ClickInvoke* analytics = ClickInvoke::Instance();
+    const std::string place = PlaceName(CurentArena + 1);
+    if (analytics && place != "!")
+        analytics->SendPlatformFinished(place);
+}
+
+void MovingController::Register(engine::Registry& registry)
+{
+    registry.Component<MovingController>("MovingController")
+        .Field("spline", &MovingController::spline)
+        .Field("Objectives", &MovingController::Objectives)
+        .Field("CurentArena", &MovingController::CurentArena)
+        .Field("AutoStart", &MovingController::AutoStart)
+        .Method("SetStartGame", &MovingController::SetStartGame)
+        .Method("MoveNext", static_cast<void (MovingController::*)()>(&MovingController::MoveNext))
+        .Method("Move", &MovingController::Move)
+        .Method("Stop", &MovingController::Stop)
+        .Method("DisableSplineMove", &MovingController::DisableSplineMove)
+        .Method("SetSpeed", &MovingController::SetSpeed)
+        .Method("GameIsFinish", &MovingController::GameIsFinish)
+        .Method("RestartScene", &MovingController::RestartScene);
+}
+
+}

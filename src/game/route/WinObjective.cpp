@@ -1,0 +1,30 @@
+#include "game/route/WinObjective.h"
+
+#include "game/flow/GameManager.h"
+#include "platform/reflect/Registry.h"
+
+namespace game {
+
+void WinObjective::IsOnThisArena()
+{
+    CharacterIsHere.Invoke();
+    if (AutoFinishGame)
+        FinishGame();
+}
+
+void WinObjective::FinishGame()
+{
+    if (GameManager* manager = GameManager::Instance())
+        manager->Win();
+}
+
+void WinObjective::Register(engine::Registry& registry)
+{
+    registry.Component<WinObjective>("WinObjective")
+        .Inherits<IObjective>()
+        .Field("CharacterIsHere", &WinObjective::CharacterIsHere)
+        .Field("AutoFinishGame", &WinObjective::AutoFinishGame)
+        .Method("FinishGame", &WinObjective::FinishGame);
+}
+
+}

@@ -1,0 +1,129 @@
+#include "platform/assets/AsyncLoader.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/assets/AssetDatabase.h"
+#include "platform/core/Log.h"
+
+namespace engine {
+LoadedTemplate::LoadedTemplate(std::string key, std::string file, std::shared_ptr<const nlohmann::json> node)
+    : key_(std::move(key)), file_(std::move(file)), node_(std::move(node))
+{
+}
+
+AsyncLoader::AsyncLoader(Engine& engine, std::filesystem::path contentRoot) : engine_(engine), root_(std::move(contentRoot)) {}
+
+AsyncLoader::~AsyncLoader()
+{
+    for (auto& [handle, request] : requests_)
+        if (request.work.valid())
+            request.work.wait();
+}
+
+AsyncLoader& AsyncLoader::Current()
+{
+    AsyncLoader* loader = Engine::Current().GetSystem<AsyncLoader>();
+    if (!loader)
+        throw std::logic_error("the engine has no template loader");
+    return *loader;
+}
+
+bool AsyncLoader::Exists() { return Engine::HasCurrent() && Engine::Current().GetSystem<AsyncLoader>(); }
+
+LoadHandle AsyncLoader::Load(const std::string& key)
+{
+    const LoadHandle handle = ++lastHandle_;
+    Request& request = requests_[handle];
+    request.key = key;
+    request.dueFrame = engine_.GetClock().frameCount + kHandOverFrames;
+    AssetDatabase* assets = engine_.GetSystem<AssetDatabase>();
+    request.file = assets ? assets->TemplateFile(key) : std::string();
+    if (request.file.empty()) {
+        request.result.error = "no template '" + key + "'";
+        return handle;
+    }
+    const std::filesystem::path path = root_ / (request.file + ".json");
+    const std::string file = request.file + ".json";
+    // The worker touches nothing but the file and its own result.
+    request.work = std::async(std::launch::async, [path, file]() -> Parsed {
+        std::ifstream stream(path, std::ios::binary);
+        if (!stream)
+            return {nullptr, file + ": cannot be read"};
+        std::stringstream text;
+        text << stream.rdbuf();
+        try {
+            return {std::make_shared<const nlohmann::json>(nlohmann::json::parse(text.str())), {}};
+        } catch (const nlohmann::json::exception& error) {
+            return {nullptr, file + ": malformed JSON: " + error.what()};
+        }
+    });
+    return handle;
+}
+
+void AsyncLoader::LateFrame()
+{
+    const std::int64_t frame = engine_.GetClock().frameCount;
+    for (auto& [handle, request] : requests_) {
+        if (request.done || frame < request.dueFrame)
+            continue;
+        if (request.work.valid()) {
+            const bool ready = request.work.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+            if (!ready && handOverWhenReady_)
+                continue;
+            request.result = request.work.get();
+        }
+        request.done = true;
+        if (!request.result.error.empty())
+            Log::Error("loading '" + request.key + "' failed: " + request.result.error);
+    }
+}
+
+bool AsyncLoader::IsDone(LoadHandle handle) const
+{
+    auto found = requests_.find(handle);
+    return found == requests_.end() || found->second.done;
+}
+
+std::string AsyncLoader::Error(LoadHandle handle) const
+{
+    auto found = requests_.find(handle);
+    if (found == requests_.end())
+        return "unknown load";
+    return found->second.done ? found->second.result.error : std::string();
+}
+
+std::shared_ptr<LoadedTemplate> AsyncLoader::Take(LoadHandle handle)
+{
+    auto found = requests_.find(handle);
+    if (found == requests_.end() || !found->second.done)
+        return nullptr;
+    Request request = std::move(found->second);
+    requests_.erase(found);
+    if (!request.result.node)
+        return nullptr;
+    ++held_;
+    return std::make_shared<LoadedTemplate>(request.key, request.file + ".json", std::move(request.result.node));
+}
+
+void AsyncLoader::Release(const std::shared_ptr<LoadedTemplate>& loaded)
+{
+    if (!loaded || loaded->IsReleased())
+        return;
+    loaded->node_.reset();
+    --held_;
+}
+
+GameObject* AsyncLoader::Instantiate(const LoadedTemplate& loaded, Transform* parent)
+{
+    if (loaded.IsReleased()) {
+        Log::Error("'" + loaded.Key() + "' was released and cannot be created again");
+        return nullptr;
+    }
+    return AssetDatabase::Current().Instantiate(*loaded.Node(), loaded.File(), parent);
+}
+
+}
