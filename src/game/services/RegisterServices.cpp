@@ -1,8 +1,10 @@
 #include "game/services/RegisterServices.h"
 
 #include "game/services/AbTestingBase.h"
+#include "game/services/AdsController.h"
 #include "game/services/ClickInvoke.h"
 #include "game/services/ImpresionSents.h"
+#include "game/services/OfflineOnlineButtonClicked.h"
 #include "game/services/RemoteConfigHelper.h"
 #include "game/services/RemoteConfigSetter.h"
 #include "game/services/WaitForRemoteConfigReady.h"
@@ -32,6 +34,8 @@ void RegisterServices(engine::Registry& registry)
     registry.Component<RemoteConfigSetter>("RemoteConfigSetter").Method("RemoteConfigFinished", &RemoteConfigSetter::RemoteConfigFinished);
     registry.Component<WaitForRemoteConfigReady>("WaitForRemoteConfigReady");
     registry.Component<AbTestingBase>("AbTestingBase");
+    AdsController::Register(registry);
+    OfflineOnlineButtonClicked::Register(registry);
 }
 
 }
