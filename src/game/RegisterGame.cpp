@@ -5,6 +5,7 @@
 #include "game/results/RegisterResults.h"
 #include "game/route/RegisterRoute.h"
 #include "game/services/RegisterServices.h"
+#include "game/shop/RegisterShop.h"
 #include "game/shooting/RegisterShooting.h"
 #include "platform/reflect/Registry.h"
 
@@ -18,6 +19,7 @@ void RegisterGame(engine::Registry& registry)
     RegisterHud(registry);
     RegisterFlow(registry);
     RegisterRoute(registry);
+    RegisterShop(registry);
 }
 
 }

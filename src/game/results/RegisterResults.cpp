@@ -4,6 +4,7 @@
 #include "game/results/MoneyEarnedAndKills.h"
 #include "game/results/MoneyGoCookyAnimation.h"
 #include "game/results/MultiplerArrowAnimation.h"
+#include "game/results/PopInOnEnable.h"
 #include "game/results/WinMultipler.h"
 
 namespace game {
@@ -15,6 +16,7 @@ void RegisterResults(engine::Registry& registry)
     WinMultipler::Register(registry);
     MoneyEarnedAndKills::Register(registry);
     LoseUI::Register(registry);
+    PopInOnEnable::Register(registry);
 }
 
 }
