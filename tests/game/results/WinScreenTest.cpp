@@ -4,6 +4,7 @@
 #include "game/results/MoneyGoCookyAnimation.h"
 #include "game/results/MultiplerArrowAnimation.h"
 #include "game/results/WinMultipler.h"
+#include "platform/device/Haptics.h"
 #include "platform/ui/Text.h"
 #include "game/results/ResultsScene.h"
 
@@ -178,4 +179,28 @@ TEST(WinScreen, EarningNothingStillEndsThePayout)
     EXPECT_FALSE(screen.ContinueShown());
     screen.test.Seconds(0.2);
     EXPECT_TRUE(screen.ContinueShown());
+}
+
+TEST(CoinFlight, FliesCoinsOfAShareAndCreditsTheRestAtTheEndBeforeItsCallback)
+{
+    struct Case {
+        int Amount;
+        int Coins;
+    };
+    for (const Case& c : {Case{100, 20}, Case{254, 50}, Case{255, 50}, Case{1000, 50}, Case{3, 0}}) {
+        TempFolder data;
+        WinScreen screen(data);
+        auto* flight = ResultsScene::Child(*screen.root, "SimpleFlight").GetComponent<game::MoneyGoCookyAnimation>();
+        const int tapsBefore = engine::Haptics::LightCount();
+        int balanceAtCallback = -1;
+        flight->PlayAnimation(c.Amount, [&] { balanceAtCallback = GamePrefs::GetCoins(); });
+        screen.test.Seconds(0.2);
+        if (c.Coins > 0)
+            EXPECT_LT(GamePrefs::GetCoins(), c.Amount) << c.Amount;
+        screen.test.Seconds(6.0);
+        EXPECT_EQ(engine::Haptics::LightCount() - tapsBefore, c.Coins) << c.Amount;
+        EXPECT_EQ(GamePrefs::GetCoins(), c.Amount);
+        EXPECT_EQ(balanceAtCallback, c.Amount);
+        EXPECT_EQ(flight->OwedCoins(), 0);
+    }
 }
