@@ -1,17 +1,25 @@
 #include "game/RegisterGame.h"
 
 #include "game/flow/RegisterFlow.h"
+#include "game/hud/RegisterHud.h"
+#include "game/results/RegisterResults.h"
 #include "game/route/RegisterRoute.h"
 #include "game/services/RegisterServices.h"
+#include "game/shop/RegisterShop.h"
+#include "game/shooting/RegisterShooting.h"
 #include "platform/reflect/Registry.h"
 
 namespace game {
 
 void RegisterGame(engine::Registry& registry)
 {
+    RegisterResults(registry);
     RegisterServices(registry);
+    RegisterShooting(registry);
+    RegisterHud(registry);
     RegisterFlow(registry);
     RegisterRoute(registry);
+    RegisterShop(registry);
 }
 
 }

@@ -2,8 +2,10 @@
 
 #include "game/services/AbTestingBase.h"
 #include "game/services/AdNotReadyClicked.h"
+#include "game/services/AdsController.h"
 #include "game/services/ClickInvoke.h"
 #include "game/services/ImpresionSents.h"
+#include "game/services/OfflineOnlineButtonClicked.h"
 #include "game/services/RemoteConfigHelper.h"
 #include "game/services/RemoteConfigSetter.h"
 #include "game/services/VisibleTextAB.h"
@@ -48,6 +50,8 @@ void RegisterServices(engine::Registry& registry)
     registry.Component<VisibleToogleAB>("VisibleToogleAB")
         .Method("Set", &VisibleToogleAB::Set)
         .Method("OnToogleChanged", &VisibleToogleAB::OnToogleChanged);
+    AdsController::Register(registry);
+    OfflineOnlineButtonClicked::Register(registry);
 }
 
 }

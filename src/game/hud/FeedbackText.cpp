@@ -1,0 +1,39 @@
+#include "game/hud/FeedbackText.h"
+
+#include "game/Instance.h"
+#include "game/hud/HeadshootCounter.h"
+#include "platform/reflect/Registry.h"
+
+namespace game {
+
+FeedbackText* FeedbackText::Instance() { return InstanceOf<FeedbackText>(); }
+
+void FeedbackText::Awake()
+{
+    SetInstance(this);
+    HeadshootCounter::CurentHeadshoot() = 0;
+}
+
+void FeedbackText::PlayHead(const glm::vec3& Position)
+{
+    HeadshootCounter::AddedHeadshoot(Position);
+    Trigger("Head");
+}
+
+void FeedbackText::PlayBabum() { Trigger("Boom"); }
+
+void FeedbackText::PlayTntEnemy() { PlayBabum(); }
+
+void FeedbackText::Trigger(const char* name)
+{
+    (void)name;
+}
+
+void FeedbackText::Register(engine::Registry& registry)
+{
+    registry.Component<FeedbackText>("FeedbackText")
+        .Method("PlayBabum", &FeedbackText::PlayBabum)
+        .Method("PlayTntEnemy", &FeedbackText::PlayTntEnemy);
+}
+
+}

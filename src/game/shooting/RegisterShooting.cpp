@@ -1,0 +1,20 @@
+#include "game/shooting/RegisterShooting.h"
+
+#include "game/shooting/ShootController.h"
+#include "game/shooting/ShootLogic.h"
+#include "game/shooting/SyringaSkinData.h"
+#include "game/shooting/SyringeSkinData.h"
+#include "game/shooting/SyringeSkinSetter.h"
+
+namespace game {
+
+void RegisterShooting(engine::Registry& registry)
+{
+    SyringaSkinData::Register(registry);
+    SyringeSkinData::Register(registry);
+    SyringeSkinSetter::Register(registry);
+    ShootLogic::Register(registry);
+    ShootController::Register(registry);
+}
+
+}
