@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/physics/RegisterPhysics.h"
+#include "platform/ragdoll/RegisterRagdoll.h"
 #include "platform/reflect/Registry.h"
 
 namespace engine {
@@ -10,6 +11,7 @@ namespace engine {
 void RegisterPlatform(Registry& registry)
 {
     RegisterPhysics(registry);
+    RegisterRagdoll(registry);
 }
 
 void InstallPlatform(Engine& engine)
