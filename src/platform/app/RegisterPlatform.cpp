@@ -5,6 +5,8 @@
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/AsyncLoader.h"
 #include "platform/core/Engine.h"
+#include "platform/physics/RegisterPhysics.h"
+#include "platform/ragdoll/RegisterRagdoll.h"
 #include "platform/reflect/Registry.h"
 #include "platform/render/RegisterRender.h"
 #include "platform/sdk/AdvertScreen.h"
@@ -26,6 +28,8 @@ void RegisterPlatform(Registry& registry)
     RegisterAnim(registry);
     RegisterRender(registry);
     RegisterSdk(registry);
+    RegisterPhysics(registry);
+    RegisterRagdoll(registry);
 }
 
 void InstallPlatform(Engine& engine)
@@ -36,6 +40,7 @@ void InstallPlatform(Engine& engine)
     engine.AddSystem(std::make_unique<TweenSystem>(engine));
     engine.AddSystem(std::make_unique<AnimationSystem>());
     InstallSdk(engine);
+    InstallPhysics(engine);
 }
 
 }
