@@ -3,8 +3,10 @@
 #include "game/enemies/RegisterEnemies.h"
 #include "game/flow/RegisterFlow.h"
 #include "game/hud/RegisterHud.h"
+#include "game/results/RegisterResults.h"
 #include "game/route/RegisterRoute.h"
 #include "game/services/RegisterServices.h"
+#include "game/shop/RegisterShop.h"
 #include "game/shooting/RegisterShooting.h"
 #include "platform/reflect/Registry.h"
 
@@ -12,11 +14,13 @@ namespace game {
 
 void RegisterGame(engine::Registry& registry)
 {
+    RegisterResults(registry);
     RegisterServices(registry);
-    RegisterFlow(registry);
-    RegisterRoute(registry);
     RegisterShooting(registry);
     RegisterHud(registry);
+    RegisterFlow(registry);
+    RegisterRoute(registry);
+    RegisterShop(registry);
     RegisterEnemies(registry);
 }
 

@@ -1,13 +1,15 @@
 #include "platform/app/RegisterPlatform.h"
 
-#include "platform/assets/AssetDatabase.h"
-#include "platform/assets/AsyncLoader.h"
 #include "platform/anim/AnimationSystem.h"
 #include "platform/anim/RegisterAnim.h"
+#include "platform/assets/AssetDatabase.h"
+#include "platform/assets/AsyncLoader.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/RegisterPhysics.h"
+#include "platform/ragdoll/RegisterRagdoll.h"
 #include "platform/reflect/Registry.h"
 #include "platform/render/RegisterRender.h"
+#include "platform/sdk/AdvertScreen.h"
 #include "platform/sdk/LocalSdk.h"
 #include "platform/spline/RegisterSpline.h"
 #include "platform/tween/RegisterTween.h"
@@ -23,9 +25,11 @@ void RegisterPlatform(Registry& registry)
     RegisterSpline(registry);
     RegisterUi(registry);
     RegisterTween(registry);
-    RegisterRender(registry);
     RegisterAnim(registry);
+    RegisterRender(registry);
+    RegisterSdk(registry);
     RegisterPhysics(registry);
+    RegisterRagdoll(registry);
 }
 
 void InstallPlatform(Engine& engine)
@@ -34,8 +38,8 @@ void InstallPlatform(Engine& engine)
         engine.AddSystem(std::make_unique<AsyncLoader>(engine, assets->Root()));
     engine.AddSystem(std::make_unique<UiSystem>(engine));
     engine.AddSystem(std::make_unique<TweenSystem>(engine));
-    InstallSdk(engine);
     engine.AddSystem(std::make_unique<AnimationSystem>());
+    InstallSdk(engine);
     InstallPhysics(engine);
 }
 

@@ -1,0 +1,22 @@
+#include "game/results/RegisterResults.h"
+
+#include "game/results/LoseUI.h"
+#include "game/results/MoneyEarnedAndKills.h"
+#include "game/results/MoneyGoCookyAnimation.h"
+#include "game/results/MultiplerArrowAnimation.h"
+#include "game/results/PopInOnEnable.h"
+#include "game/results/WinMultipler.h"
+
+namespace game {
+
+void RegisterResults(engine::Registry& registry)
+{
+    MultiplerArrowAnimation::Register(registry);
+    MoneyGoCookyAnimation::Register(registry);
+    WinMultipler::Register(registry);
+    MoneyEarnedAndKills::Register(registry);
+    LoseUI::Register(registry);
+    PopInOnEnable::Register(registry);
+}
+
+}

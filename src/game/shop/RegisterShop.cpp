@@ -1,0 +1,12 @@
+#include "game/shop/RegisterShop.h"
+
+#include "game/shop/MoneyText.h"
+
+namespace game {
+
+void RegisterShop(engine::Registry& registry)
+{
+    MoneyText::Register(registry);
+}
+
+}

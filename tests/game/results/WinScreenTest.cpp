@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include "game/persistence/GamePrefs.h"
+#include "game/results/MoneyGoCookyAnimation.h"
+#include "game/results/MultiplerArrowAnimation.h"
+#include "game/results/WinMultipler.h"
+#include "platform/device/Haptics.h"
+#include "platform/ui/Text.h"
+#include "game/results/ResultsScene.h"
+
+using game::GamePrefs;
+using game::MultiplerArrowAnimation;
+using game::WinMultipler;
+using testing_support::ResultsScene;
+using testing_support::TempFolder;
+
+namespace {
+
+struct WinScreen : ResultsScene {
+    explicit WinScreen(const TempFolder& data, int earned = 100, int kills = 7) : ResultsScene(data)
+    {
+        Earned(earned, kills);
+        root = &Screen("ui/WinScreen");
+        win = root->GetComponent<WinMultipler>();
+        arrow = Child(*root, "MultiplierBar").GetComponent<MultiplerArrowAnimation>();
+    }
+    std::string Label(const std::string& path) { return Child(*root, path).GetComponent<engine::Text>()->Value; }
+    bool ContinueShown() { return Child(*root, "Continue").ActiveSelf(); }
+    // Holds the arrow at a place on the bar, as if it had swung there.
+    void ArrowAt(float place)
+    {
+        arrow->CurentMovingValue = place;
+        arrow->SpeedMove = 0.0f;
+    }
+
+    engine::GameObject* root = nullptr;
+    WinMultipler* win = nullptr;
+    MultiplerArrowAnimation* arrow = nullptr;
+};
+
+int SavedCoins(const TempFolder& data)
+{
+    testing_support::TestEngine relaunch;
+    relaunch.engine.Statics<engine::Environment>().DataDir = data.Path();
+    return GamePrefs::GetCoins();
+}
+
+}
+
+TEST(WinScreen, NoThanksFliesThePlainAmountInAndSavesItCoinByCoin)
+{
+    TempFolder data;
+    {
+        WinScreen screen(data, 100, 7);
+        EXPECT_EQ(screen.Label("Earned/Money"), "+100");
+        EXPECT_EQ(screen.Label("Earned/Kills"), "X7");
+        EXPECT_EQ(screen.arrow->MoneyOperationCount, 100);
+
+        screen.Tap(*screen.root, "Buttons/NoThanks");
+        EXPECT_FALSE(ResultsScene::Child(*screen.root, "Buttons").ActiveSelf());
+        EXPECT_EQ(GamePrefs::GetCoins(), 0);
+        // Part way through the flight the balance has grown by whole coins of 5, and the counter shows it.
+        screen.test.Seconds(0.5);
+        const int midway = GamePrefs::GetCoins();
+        EXPECT_GT(midway, 0);
+        EXPECT_LT(midway, 100);
+        EXPECT_EQ(midway % 5, 0);
+        EXPECT_EQ(screen.Label("CoinCounter/Balance"), std::to_string(midway));
+
+        screen.test.Seconds(1.6);
+        EXPECT_EQ(GamePrefs::GetCoins(), 100);
+        EXPECT_EQ(screen.Label("CoinCounter/Balance"), "100");
+        EXPECT_EQ(screen.win->GetMoneyResult(), 100);
+        EXPECT_FALSE(screen.ContinueShown());
+        // 20 coins: the last leaves at 0.95 s, the flight ends 1.4 s later, the screen 1.5 s after that.
+        screen.test.Seconds(2.0);
+        EXPECT_TRUE(screen.ContinueShown());
+        EXPECT_TRUE(screen.arrow->Moving);
+    }
+    EXPECT_EQ(SavedCoins(data), 100);
+}
+
+TEST(WinScreen, AWatchedAdvertPaysTheBandUnderTheStoppedArrow)
+{
+    struct Case {
+        float Place;
+        int Paid;
+    };
+    for (const Case& c : {Case{0.5f, 500}, Case{0.05f, 200}, Case{0.2f, 300}, Case{0.3f, 400}}) {
+        TempFolder data;
+        WinScreen screen(data, 100);
+        screen.WaitForAdverts();
+        screen.ArrowAt(c.Place);
+        screen.Tap(*screen.root, "Buttons/Rewarded");
+        EXPECT_FALSE(screen.arrow->Moving);
+        EXPECT_TRUE(ResultsScene::Child(*screen.root, "Buttons").ActiveSelf()) << "buttons stay while the advert plays";
+        screen.FinishAdvert(true);
+        EXPECT_EQ(screen.Label("Buttons/Rewarded/Look/Amount"), "+" + std::to_string(c.Paid));
+        screen.test.Seconds(7.5);
+        EXPECT_EQ(GamePrefs::GetCoins(), c.Paid) << "at " << c.Place;
+        EXPECT_TRUE(screen.ContinueShown());
+    }
+}
+
+TEST(WinScreen, AnAdvertClosedEarlyOrNotReadyPaysNothingAndLeavesNoThanksOpen)
+{
+    for (const bool loaded : {true, false}) {
+        TempFolder data;
+        WinScreen screen(data, 60);
+        if (loaded)
+            screen.WaitForAdverts();
+        screen.ArrowAt(0.5f);
+        screen.Tap(*screen.root, "Buttons/Rewarded");
+        if (loaded)
+            screen.FinishAdvert(false);
+        screen.test.Seconds(3.0);
+        EXPECT_EQ(GamePrefs::GetCoins(), 0);
+        EXPECT_FALSE(screen.arrow->Moving);
+        EXPECT_FALSE(screen.win->IsPaying());
+
+        screen.Tap(*screen.root, "Buttons/NoThanks");
+        screen.test.Seconds(3.0);
+        EXPECT_EQ(GamePrefs::GetCoins(), 60);
+    }
+}
+
+TEST(WinScreen, ADoubleTapOrALateAdvertResultNeverPaysTwice)
+{
+    TempFolder data;
+    {
+        WinScreen screen(data, 100);
+        screen.WaitForAdverts();
+        screen.ArrowAt(0.5f);
+        screen.Tap(*screen.root, "Buttons/Rewarded");
+        // While the advert plays the player takes the plain amount, then the advert result arrives.
+        screen.win->ClickedNoThanks();
+        screen.win->ClickedNoThanks();
+        screen.FinishAdvert(true);
+        screen.win->OnRewardedAdsResult(true);
+        screen.test.Seconds(5.0);
+        EXPECT_EQ(GamePrefs::GetCoins(), 100);
+        EXPECT_EQ(screen.win->GetMoneyResult(), 100);
+    }
+    EXPECT_EQ(SavedCoins(data), 100);
+}
+
+TEST(WinScreen, AFlightCutShortStillPaysWhatHadNotLandedExactlyOnce)
+{
+    TempFolder data;
+    {
+        WinScreen screen(data, 137);
+        screen.Tap(*screen.root, "Buttons/NoThanks");
+        screen.test.Seconds(0.4);
+        const int landed = GamePrefs::GetCoins();
+        EXPECT_GT(landed, 0);
+        EXPECT_LT(landed, 137);
+        // The restart reloads the scene mid-flight.
+        screen.test.engine.LoadScene(0);
+        screen.test.Frames(1);
+        EXPECT_EQ(screen.reloads, 1);
+        EXPECT_EQ(GamePrefs::GetCoins(), 137);
+        screen.test.Seconds(2.0);
+        EXPECT_EQ(GamePrefs::GetCoins(), 137);
+    }
+    EXPECT_EQ(SavedCoins(data), 137);
+}
+
+TEST(WinScreen, EarningNothingStillEndsThePayout)
+{
+    TempFolder data;
+    WinScreen screen(data, 0, 0);
+    int notices = 0;
+    GamePrefs::OnCoinsRefresgEvent().Add([&](int) { ++notices; });
+    screen.Tap(*screen.root, "Buttons/NoThanks");
+    screen.test.Frames(2);
+    EXPECT_EQ(notices, 1);
+    EXPECT_EQ(GamePrefs::GetCoins(), 0);
+    screen.test.Seconds(1.4);
+    EXPECT_FALSE(screen.ContinueShown());
+    screen.test.Seconds(0.2);
+    EXPECT_TRUE(screen.ContinueShown());
+}
+
+TEST(CoinFlight, FliesCoinsOfAShareAndCreditsTheRestAtTheEndBeforeItsCallback)
+{
+    struct Case {
+        int Amount;
+        int Coins;
+    };
+    for (const Case& c : {Case{100, 20}, Case{254, 50}, Case{255, 50}, Case{1000, 50}, Case{3, 0}}) {
+        TempFolder data;
+        WinScreen screen(data);
+        auto* flight = ResultsScene::Child(*screen.root, "SimpleFlight").GetComponent<game::MoneyGoCookyAnimation>();
+        const int tapsBefore = engine::Haptics::LightCount();
+        int balanceAtCallback = -1;
+        flight->PlayAnimation(c.Amount, [&] { balanceAtCallback = GamePrefs::GetCoins(); });
+        screen.test.Seconds(0.2);
+        if (c.Coins > 0)
+            EXPECT_LT(GamePrefs::GetCoins(), c.Amount) << c.Amount;
+        screen.test.Seconds(6.0);
+        EXPECT_EQ(engine::Haptics::LightCount() - tapsBefore, c.Coins) << c.Amount;
+        EXPECT_EQ(GamePrefs::GetCoins(), c.Amount);
+        EXPECT_EQ(balanceAtCallback, c.Amount);
+        EXPECT_EQ(flight->OwedCoins(), 0);
+    }
+}
