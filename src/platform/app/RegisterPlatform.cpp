@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/reflect/Registry.h"
 #include "platform/render/RegisterRender.h"
+#include "platform/render/Renderer.h"
 
 namespace engine {
 
@@ -14,7 +15,8 @@ void RegisterPlatform(Registry& registry)
 
 void InstallPlatform(Engine& engine)
 {
-    (void)engine;
+    if (Renderer::ContextIsCurrent())
+        engine.AddSystem(std::make_unique<Renderer>(engine));
 }
 
 }
