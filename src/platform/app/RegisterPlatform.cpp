@@ -1,9 +1,15 @@
 #include "platform/app/RegisterPlatform.h"
 
+#include "platform/anim/AnimationSystem.h"
+#include "platform/anim/RegisterAnim.h"
 #include "platform/core/Engine.h"
 #include "platform/reflect/Registry.h"
 #include "platform/render/RegisterRender.h"
 #include "platform/render/Renderer.h"
+#include "platform/tween/RegisterTween.h"
+#include "platform/tween/TweenSystem.h"
+#include "platform/ui/RegisterUi.h"
+#include "platform/ui/UiSystem.h"
 
 namespace engine {
 
@@ -11,10 +17,16 @@ namespace engine {
 void RegisterPlatform(Registry& registry)
 {
     RegisterRender(registry);
+    RegisterUi(registry);
+    RegisterTween(registry);
+    RegisterAnim(registry);
 }
 
 void InstallPlatform(Engine& engine)
 {
+    engine.AddSystem(std::make_unique<UiSystem>(engine));
+    engine.AddSystem(std::make_unique<TweenSystem>(engine));
+    engine.AddSystem(std::make_unique<AnimationSystem>());
     if (Renderer::ContextIsCurrent())
         engine.AddSystem(std::make_unique<Renderer>(engine));
 }
