@@ -271,7 +271,7 @@ GLuint Renderer::Impl::Texture(const std::string& key)
     const std::string name = key.empty() ? "White" : key;
     if (auto found = textures.find(name); found != textures.end())
         return found->second;
-    const Image* image = Textures::Find(name);
+    const Bitmap* image = Textures::Find(name);
     if (!image) {
         Log::Warning("no texture '" + name + "'; drawing it white");
         return textures[name] = Texture("White");

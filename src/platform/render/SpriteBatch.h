@@ -16,11 +16,11 @@ namespace engine {
 class Renderer;
 
 enum class SpriteMode { Texture = 0, Text = 1, RoundedRect = 2, SoftDisc = 3 };
-enum class FillMethod { None = 0, Horizontal = 1, Vertical = 2, Radial = 3 };
+enum class SpriteFill { None = 0, Horizontal = 1, Vertical = 2, Radial = 3 };
 
 struct SpriteStyle {
     SpriteMode Mode = SpriteMode::Texture;
-    FillMethod Fill = FillMethod::None;
+    SpriteFill Fill = SpriteFill::None;
     float FillAmount = 1.0f;
     bool FillFromEnd = false;
     // Rounded rectangles: size and corner radius in pixels. Text: outline width and colour.

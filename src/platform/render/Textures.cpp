@@ -12,7 +12,7 @@
 
 namespace engine {
 
-glm::u8vec4 Image::At(int x, int y) const
+glm::u8vec4 Bitmap::At(int x, int y) const
 {
     const std::size_t at = (static_cast<std::size_t>(y) * Width + x) * 4;
     return {Pixels[at], Pixels[at + 1], Pixels[at + 2], Pixels[at + 3]};
@@ -54,10 +54,10 @@ public:
                     pixel[i] = static_cast<std::uint8_t>(std::lround(c[i]));
             }
     }
-    Image Take() { return std::move(image_); }
+    Bitmap Take() { return std::move(image_); }
 
 private:
-    Image image_;
+    Bitmap image_;
 };
 
 Sdf Circle(glm::vec2 centre, float radius)
@@ -133,7 +133,7 @@ const glm::vec4 kGold{1.0f, 0.78f, 0.16f, 1.0f};
 const glm::vec4 kDarkGold{0.82f, 0.5f, 0.05f, 1.0f};
 const glm::vec4 kInk{0.13f, 0.1f, 0.18f, 1.0f};
 
-Image Coin()
+Bitmap Coin()
 {
     Canvas c(kIcon, kIcon);
     c.Paint(Circle({64, 64}, 58), kDarkGold);
@@ -144,7 +144,7 @@ Image Coin()
     return c.Take();
 }
 
-Image Skull()
+Bitmap Skull()
 {
     Canvas c(kIcon, kIcon);
     const glm::vec4 bone{0.96f, 0.95f, 0.9f, 1.0f};
@@ -160,7 +160,7 @@ Image Skull()
     return c.Take();
 }
 
-Image Syringe()
+Bitmap Syringe()
 {
     Canvas c(kIcon, kIcon);
     const glm::vec4 glass{0.85f, 0.95f, 1.0f, 1.0f};
@@ -176,7 +176,7 @@ Image Syringe()
     return c.Take();
 }
 
-Image Lock()
+Bitmap Lock()
 {
     Canvas c(kIcon, kIcon);
     c.Paint(Above(Ring({64, 72}, 24, 12), 68), {0.72f, 0.74f, 0.8f, 1.0f});
@@ -189,7 +189,7 @@ Image Lock()
     return c.Take();
 }
 
-Image Advert()
+Bitmap Advert()
 {
     Canvas c(kIcon, kIcon);
     c.Paint(Box({12, 24}, {116, 104}, 18), {0.1f, 0.35f, 0.85f, 1.0f});
@@ -198,7 +198,7 @@ Image Advert()
     return c.Take();
 }
 
-Image Star()
+Bitmap Star()
 {
     Canvas c(kIcon, kIcon);
     const Sdf star = Polygon(StarPoints({64, 60}, 60, 26));
@@ -207,7 +207,7 @@ Image Star()
     return c.Take();
 }
 
-Image Check()
+Bitmap Check()
 {
     Canvas c(kIcon, kIcon);
     c.Paint(Segment({26, 66}, {52, 38}, 20), {0.2f, 0.85f, 0.35f, 1.0f});
@@ -215,7 +215,7 @@ Image Check()
     return c.Take();
 }
 
-Image Heart()
+Bitmap Heart()
 {
     Canvas c(kIcon, kIcon);
     const glm::vec4 red{0.95f, 0.2f, 0.3f, 1.0f};
@@ -225,7 +225,7 @@ Image Heart()
     return c.Take();
 }
 
-Image Soft()
+Bitmap Soft()
 {
     Canvas c(64, 64);
     c.Fill([](int x, int y) {
@@ -236,7 +236,7 @@ Image Soft()
     return c.Take();
 }
 
-Image Spark()
+Bitmap Spark()
 {
     Canvas c(64, 64);
     c.Fill([](int x, int y) {
@@ -248,14 +248,14 @@ Image Spark()
     return c.Take();
 }
 
-Image RingSprite()
+Bitmap RingSprite()
 {
     Canvas c(64, 64);
     c.Paint(Ring({32, 32}, 26, 6), {1, 1, 1, 1});
     return c.Take();
 }
 
-Image Solid(int size)
+Bitmap Solid(int size)
 {
     Canvas c(size, size);
     c.Fill([](int, int) { return glm::vec4(1.0f); });
@@ -269,7 +269,7 @@ float Hash(int x, int y)
     return static_cast<float>((h ^ (h >> 16)) & 0xffff) / 65535.0f;
 }
 
-Image Surface(const std::string& key)
+Bitmap Surface(const std::string& key)
 {
     constexpr int kSize = 64;
     Canvas c(kSize, kSize);
@@ -294,9 +294,9 @@ const std::array<const char*, 6> kSurfaces = {"White", "Checker", "Stripes", "Do
 
 }
 
-const Image* Textures::Find(const std::string& key)
+const Bitmap* Textures::Find(const std::string& key)
 {
-    static std::map<std::string, Image> made;
+    static std::map<std::string, Bitmap> made;
     if (auto found = made.find(key); found != made.end())
         return &found->second;
     if (std::find(kSurfaces.begin(), kSurfaces.end(), key) == kSurfaces.end())
@@ -314,7 +314,7 @@ const SpriteAtlas& SpriteAtlas::Get()
 
 SpriteAtlas::SpriteAtlas()
 {
-    const std::vector<std::pair<std::string, Image>> sprites = {
+    const std::vector<std::pair<std::string, Bitmap>> sprites = {
         {"Icons/Coin", Coin()},       {"Icons/Skull", Skull()},   {"Icons/Syringe", Syringe()}, {"Icons/Lock", Lock()},
         {"Icons/Advert", Advert()},   {"Icons/Star", Star()},     {"Icons/Check", Check()},     {"Icons/Heart", Heart()},
         {"Particle/Soft", Soft()},    {"Particle/Spark", Spark()}, {"Particle/Ring", RingSprite()}, {"White", Solid(8)},
@@ -336,7 +336,7 @@ SpriteAtlas::SpriteAtlas()
     const int height = y + shelf;
     picture_ = {kWidth, height, std::vector<std::uint8_t>(static_cast<std::size_t>(kWidth) * height * 4, 0)};
     for (std::size_t i = 0; i < sprites.size(); ++i) {
-        const Image& image = sprites[i].second;
+        const Bitmap& image = sprites[i].second;
         const glm::ivec2 at = places[i];
         for (int row = -kPad; row < image.Height + kPad; ++row)
             for (int column = -kPad; column < image.Width + kPad; ++column) {

@@ -9,7 +9,7 @@
 namespace engine {
 
 // An RGBA8 picture made in code; row 0 is the bottom row (v = 0).
-struct Image {
+struct Bitmap {
     int Width = 0;
     int Height = 0;
     std::vector<std::uint8_t> Pixels;
@@ -21,7 +21,7 @@ struct Image {
 // "Grid", "Noise". Materials name them in Texture.
 class Textures {
 public:
-    static const Image* Find(const std::string& key);
+    static const Bitmap* Find(const std::string& key);
     static std::vector<std::string> Keys();
 };
 
@@ -33,12 +33,12 @@ public:
     static const SpriteAtlas& Get();
     // UV rectangle (u0, v0, u1, v1) of a sprite; null for an unknown key.
     const glm::vec4* Find(const std::string& key) const;
-    const Image& Picture() const { return picture_; }
+    const Bitmap& Picture() const { return picture_; }
     std::vector<std::string> Keys() const;
 
 private:
     SpriteAtlas();
-    Image picture_;
+    Bitmap picture_;
     std::map<std::string, glm::vec4> rects_;
 };
 
