@@ -2,6 +2,8 @@
 
 #include "platform/anim/AnimationSystem.h"
 #include "platform/anim/RegisterAnim.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/RegisterAudio.h"
 #include "platform/core/Engine.h"
 #include "platform/reflect/Registry.h"
 #include "platform/render/RegisterRender.h"
@@ -20,6 +22,7 @@ void RegisterPlatform(Registry& registry)
     RegisterUi(registry);
     RegisterTween(registry);
     RegisterAnim(registry);
+    RegisterAudio(registry);
 }
 
 void InstallPlatform(Engine& engine)
@@ -27,6 +30,7 @@ void InstallPlatform(Engine& engine)
     engine.AddSystem(std::make_unique<UiSystem>(engine));
     engine.AddSystem(std::make_unique<TweenSystem>(engine));
     engine.AddSystem(std::make_unique<AnimationSystem>());
+    engine.AddSystem(std::make_unique<Audio>());
     if (Renderer::ContextIsCurrent())
         engine.AddSystem(std::make_unique<Renderer>(engine));
 }

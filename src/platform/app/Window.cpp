@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include "platform/app/Application.h"
+#include "platform/audio/Audio.h"
 #include "platform/app/Runner.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -291,6 +292,8 @@ int RunWindowed(const Options& options, const RegisterTypes& registerGame)
         std::cerr << "popshot: " << error << std::endl;
         return 1;
     }
+    if (Audio* audio = runner.GetEngine().GetSystem<Audio>())
+        audio->OpenDevice();
     window.Run(runner.GetEngine());
     return 0;
 }
