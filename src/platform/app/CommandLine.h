@@ -18,6 +18,14 @@ struct Options {
     std::optional<std::uint64_t> Seed;
     std::string DataDir;
     std::string ContentDir;
+    // The level number players see (saved level N - 1).
+    std::optional<int> Level;
+    // Off-screen picture of the game at At simulated seconds, Width × Height pixels.
+    std::string Screenshot;
+    std::optional<double> At;
+    int Width = 540;
+    int Height = 960;
+    bool SizeGiven = false;
 };
 
 // Parses argv; on a bad flag or value returns nullopt and sets error to a one-line message.

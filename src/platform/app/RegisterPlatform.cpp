@@ -4,11 +4,14 @@
 #include "platform/anim/RegisterAnim.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/AsyncLoader.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/RegisterAudio.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/RegisterPhysics.h"
 #include "platform/ragdoll/RegisterRagdoll.h"
 #include "platform/reflect/Registry.h"
 #include "platform/render/RegisterRender.h"
+#include "platform/render/Renderer.h"
 #include "platform/sdk/AdvertScreen.h"
 #include "platform/sdk/LocalSdk.h"
 #include "platform/spline/RegisterSpline.h"
@@ -30,6 +33,7 @@ void RegisterPlatform(Registry& registry)
     RegisterSdk(registry);
     RegisterPhysics(registry);
     RegisterRagdoll(registry);
+    RegisterAudio(registry);
 }
 
 void InstallPlatform(Engine& engine)
@@ -41,6 +45,9 @@ void InstallPlatform(Engine& engine)
     engine.AddSystem(std::make_unique<AnimationSystem>());
     InstallSdk(engine);
     InstallPhysics(engine);
+    engine.AddSystem(std::make_unique<Audio>());
+    if (Renderer::ContextIsCurrent())
+        engine.AddSystem(std::make_unique<Renderer>(engine));
 }
 
 }

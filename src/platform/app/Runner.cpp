@@ -105,6 +105,10 @@ bool Runner::Boot(const RegisterTypes& registerGame, std::string& error)
     environment.Offline = options_.Offline;
     if (options_.Seed)
         Random::Seed(*options_.Seed);
+    // Pictures and the window lay the interface out for their own size; plain headless runs keep
+    // the reference screen.
+    if (!options_.Screenshot.empty() || !options_.Headless)
+        engine.GetInput().SetScreenSize({static_cast<float>(options_.Width), static_cast<float>(options_.Height)});
     RegisterPlatform(engine.GetRegistry());
     if (registerGame)
         registerGame(engine.GetRegistry());
@@ -185,12 +189,10 @@ int RunMain(int argc, char** argv, const RegisterTypes& registerGame)
     try {
         if (options->CheckContent)
             return CheckContent(*options, registerGame);
-        if (!options->Headless) {
-            Log::Info("the window is not built yet: running headless");
-            options->Headless = true;
-            if (options->DataDir.empty())
-                options->DataDir = UserDataFolder().string();
-        }
+        if (!options->Screenshot.empty())
+            return RunScreenshot(*options, registerGame);
+        if (!options->Headless)
+            return RunWindowed(*options, registerGame);
         Runner runner(*options);
         if (!runner.Boot(registerGame, error)) {
             std::cerr << "popshot: " << error << std::endl;
