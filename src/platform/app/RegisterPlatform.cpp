@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/reflect/Registry.h"
 #include "platform/render/RegisterRender.h"
+#include "platform/sdk/AdvertScreen.h"
 #include "platform/sdk/LocalSdk.h"
 #include "platform/spline/RegisterSpline.h"
 #include "platform/tween/RegisterTween.h"
@@ -21,6 +22,7 @@ void RegisterPlatform(Registry& registry)
     RegisterUi(registry);
     RegisterTween(registry);
     RegisterRender(registry);
+    RegisterSdk(registry);
 }
 
 void InstallPlatform(Engine& engine)
