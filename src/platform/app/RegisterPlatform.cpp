@@ -3,6 +3,7 @@
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/AsyncLoader.h"
 #include "platform/core/Engine.h"
+#include "platform/physics/RegisterPhysics.h"
 #include "platform/reflect/Registry.h"
 #include "platform/render/RegisterRender.h"
 #include "platform/sdk/AdvertScreen.h"
@@ -18,6 +19,7 @@ namespace engine {
 // Each facility adds one line to each of these.
 void RegisterPlatform(Registry& registry)
 {
+    RegisterPhysics(registry);
     RegisterSpline(registry);
     RegisterUi(registry);
     RegisterTween(registry);
@@ -27,6 +29,7 @@ void RegisterPlatform(Registry& registry)
 
 void InstallPlatform(Engine& engine)
 {
+    InstallPhysics(engine);
     if (AssetDatabase* assets = engine.GetSystem<AssetDatabase>())
         engine.AddSystem(std::make_unique<AsyncLoader>(engine, assets->Root()));
     engine.AddSystem(std::make_unique<UiSystem>(engine));
