@@ -1,5 +1,7 @@
 #include "platform/app/RegisterPlatform.h"
 
+#include "platform/anim/AnimationSystem.h"
+#include "platform/anim/RegisterAnim.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/AsyncLoader.h"
 #include "platform/core/Engine.h"
@@ -23,6 +25,7 @@ void RegisterPlatform(Registry& registry)
     RegisterSpline(registry);
     RegisterUi(registry);
     RegisterTween(registry);
+    RegisterAnim(registry);
     RegisterRender(registry);
     RegisterSdk(registry);
 }
@@ -34,6 +37,7 @@ void InstallPlatform(Engine& engine)
         engine.AddSystem(std::make_unique<AsyncLoader>(engine, assets->Root()));
     engine.AddSystem(std::make_unique<UiSystem>(engine));
     engine.AddSystem(std::make_unique<TweenSystem>(engine));
+    engine.AddSystem(std::make_unique<AnimationSystem>());
     InstallSdk(engine);
 }
 
