@@ -1,5 +1,6 @@
 #include "game/shooting/RegisterShooting.h"
 
+#include "game/shooting/PlayerHandsAnimationController.h"
 #include "game/shooting/ShootController.h"
 #include "game/shooting/ShootLogic.h"
 #include "game/shooting/SyringaSkinData.h"
@@ -15,6 +16,7 @@ void RegisterShooting(engine::Registry& registry)
     SyringeSkinSetter::Register(registry);
     ShootLogic::Register(registry);
     ShootController::Register(registry);
+    PlayerHandsAnimationController::Register(registry);
 }
 
 }
