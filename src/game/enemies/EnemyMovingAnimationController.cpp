@@ -1,6 +1,7 @@
 #include "game/enemies/EnemyMovingAnimationController.h"
 
 #include "game/enemies/EnemyPartController.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/Time.h"
 #include "platform/reflect/Registry.h"
 
@@ -8,6 +9,8 @@ namespace game {
 
 void EnemyMovingAnimationController::Init()
 {
+    if (!anim)
+        anim = GetComponent<engine::Animator>();
     if (!parts)
         parts = GetComponent<EnemyPartController>();
     if (parts)
@@ -55,7 +58,8 @@ engine::Sequence EnemyMovingAnimationController::GoCrowlValue()
 
 void EnemyMovingAnimationController::SetMoveTypeValue(float value)
 {
-    moveTypeValue_ = value;
+    if (anim)
+        anim->SetFloat("MoveType", value);
 }
 
 void EnemyMovingAnimationController::Register(engine::Registry& registry)
@@ -63,6 +67,7 @@ void EnemyMovingAnimationController::Register(engine::Registry& registry)
     registry.Enum<CurentMoveType>({"Simple", "Jump", "Crowl"});
     registry.Component<EnemyMovingAnimationController>("EnemyMovingAnimationController")
         .Field("parts", &EnemyMovingAnimationController::parts)
+        .Field("anim", &EnemyMovingAnimationController::anim)
         .Field("MoveType", &EnemyMovingAnimationController::MoveType)
         .Field("OnGoCrowl", &EnemyMovingAnimationController::OnGoCrowl)
         .Method("Changed", &EnemyMovingAnimationController::Changed)

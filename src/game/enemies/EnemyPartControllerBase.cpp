@@ -2,6 +2,7 @@
 
 #include "game/enemies/CharacterPartController.h"
 #include "game/hud/HeadshootCounter.h"
+#include "platform/anim/Animator.h"
 #include "platform/reflect/Registry.h"
 
 namespace game {
@@ -12,6 +13,8 @@ void EnemyPartControllerBase::DeadCharacter()
         return;
     Alive = false;
     WasKilled.Invoke();
+    if (anim)
+        anim->SetEnabled(false);
 }
 
 void EnemyPartControllerBase::SimpleDamageDeadCharacter()
@@ -33,6 +36,7 @@ void EnemyPartControllerBase::Register(engine::Registry& registry)
 {
     registry.Component<EnemyPartControllerBase>("EnemyPartControllerBase")
         .Field("Head", &EnemyPartControllerBase::Head)
+        .Field("anim", &EnemyPartControllerBase::anim)
         .Field("Alive", &EnemyPartControllerBase::Alive)
         .Field("WasKilled", &EnemyPartControllerBase::WasKilled)
         .Field("WasRefreshed", &EnemyPartControllerBase::WasRefreshed)

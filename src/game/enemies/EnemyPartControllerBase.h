@@ -3,6 +3,10 @@
 #include "platform/core/Ref.h"
 #include "platform/core/SceneEvent.h"
 
+namespace engine {
+class Animator;
+}
+
 namespace game {
 
 class CharacterPartController;
@@ -12,6 +16,7 @@ class CharacterPartController;
 class EnemyPartControllerBase : public engine::Component {
 public:
     engine::Ref<CharacterPartController> Head;
+    engine::Ref<engine::Animator> anim;
     bool Alive = true;
     engine::SceneEvent WasKilled;
     engine::SceneEvent WasRefreshed;
