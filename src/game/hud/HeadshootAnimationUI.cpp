@@ -1,6 +1,6 @@
 #include "game/hud/HeadshootAnimationUI.h"
 
-#include "game/route/CameraInstace.h"
+#include "game/shooting/SceneCamera.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -13,20 +13,9 @@
 
 namespace game {
 
-namespace {
-
-engine::Camera* MainCamera()
-{
-    if (CameraInstace* registry = CameraInstace::Instance(); registry && registry->main)
-        return registry->main.Get();
-    return engine::Camera::Main();
-}
-
-}
-
 void HeadshootAnimationUI::Play(const glm::vec3& positionSpace, WasComplitedAnim complited)
 {
-    engine::Camera* camera = MainCamera();
+    engine::Camera* camera = SceneCamera();
     const glm::vec2 start = camera ? glm::vec2(camera->WorldToScreenPoint(positionSpace)) : glm::vec2(0.0f);
     Fly(start, std::move(complited));
 }
