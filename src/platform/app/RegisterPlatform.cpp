@@ -6,6 +6,7 @@
 #include "platform/assets/AsyncLoader.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/RegisterPhysics.h"
+#include "platform/ragdoll/RegisterRagdoll.h"
 #include "platform/reflect/Registry.h"
 #include "platform/render/RegisterRender.h"
 #include "platform/render/Renderer.h"
@@ -23,6 +24,7 @@ namespace engine {
 void RegisterPlatform(Registry& registry)
 {
     RegisterPhysics(registry);
+    RegisterRagdoll(registry);
     RegisterSpline(registry);
     RegisterUi(registry);
     RegisterTween(registry);

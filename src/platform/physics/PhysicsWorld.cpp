@@ -198,9 +198,13 @@ void PhysicsWorld::LoadCollisionMatrix(const nlohmann::json& document)
             continue;
         }
         for (int x = (a == 32 ? 0 : a); x <= (a == 32 ? 31 : a); ++x)
-            for (int y = (b == 32 ? 0 : b); y <= (b == 32 ? 31 : b); ++y)
-                SetLayersCollide(x, y, false);
+            for (int y = (b == 32 ? 0 : b); y <= (b == 32 ? 31 : b); ++y) {
+                impl_->Matrix[x] &= ~(1u << y);
+                impl_->Matrix[y] &= ~(1u << x);
+            }
     }
+    for (auto& body : impl_->Bodies)
+        impl_->RefreshFilter(*body);
 }
 
 void PhysicsWorldImpl::EnsureMatrix()
