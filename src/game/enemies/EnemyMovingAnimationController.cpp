@@ -3,6 +3,7 @@
 #include "game/enemies/EnemyPartController.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Time.h"
+#include "platform/ragdoll/Ragdoll.h"
 #include "platform/reflect/Registry.h"
 
 namespace game {
@@ -46,6 +47,9 @@ engine::Sequence EnemyMovingAnimationController::GoCrowlValue()
 {
     const float speed = 1.5f;
     float value = 1.0f;
+    // A crawling body follows its animation more loosely.
+    if (parts && parts->pupet)
+        parts->pupet->SetPinWeight(0.5f);
     co_await engine::WaitSeconds(0.01f);
     while (value < 2.0f) {
         value += speed * engine::Time::DeltaTime();

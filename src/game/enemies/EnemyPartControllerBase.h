@@ -5,6 +5,7 @@
 
 namespace engine {
 class Animator;
+class Ragdoll;
 }
 
 namespace game {
@@ -19,6 +20,7 @@ public:
     engine::Ref<engine::Animator> anim;
     bool Alive = true;
     engine::SceneEvent WasKilled;
+    engine::Ref<engine::Ragdoll> pupet;
     engine::SceneEvent WasRefreshed;
     float TimeDead = 5.0f;
 

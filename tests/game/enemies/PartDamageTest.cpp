@@ -10,9 +10,14 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Primitives.h"
+#include "HumanoidFixture.h"
+#include "game/hud/FeedbackText.h"
+#include "game/hud/HeadshootCounter.h"
+#include "game/shooting/Bulet.h"
 #include "support/TestEngine.h"
 
 using namespace engine;
+using game::BodyPartType;
 using game::CharacterPartController;
 
 namespace {
@@ -140,4 +145,37 @@ TEST(PartDamage, APartWithoutHealthReadsAsFullyLostInsteadOfDividingByZero)
     arm.test.Seconds(1.2);
     EXPECT_FALSE(arm.part->IsAlive);
     EXPECT_FLOAT_EQ(arm.visual->NeededValueInflare, 100.0f);
+}
+
+TEST(PartDamage, ADartSticksInTheZoneCountsAHeadshotAndHurtsOneSecondLater)
+{
+    testing_support::TestEngine test;
+    test.engine.CreateObject("Feedback").AddComponent<game::FeedbackText>();
+    testing_support::Humanoid enemy(test.engine);
+    GameObject& dartObject = test.engine.CreateObject("Dart");
+    auto& dart = dartObject.AddComponent<game::Bulet>();
+    dart.Damage = 60.0f;
+    int injected = 0;
+    enemy.parts[BodyPartType::Head]->OnDamaged.AddListener([&] { ++injected; });
+    test.Frames(2);
+
+    game::DamagiablePart& zone = *enemy.zones[BodyPartType::Head];
+    zone.Damage(dart, {0.0f, 0.0f, -20.0f}, {0.0f, 1.7f, 0.0f});
+
+    EXPECT_EQ(injected, 1);
+    EXPECT_EQ(dartObject.GetTransform().Parent(), &zone.GetTransform());
+    EXPECT_EQ(game::HeadshootCounter::CurentHeadshoot(), 1);
+    test.Seconds(0.9);
+    EXPECT_FLOAT_EQ(enemy.parts[BodyPartType::Head]->CurentHp, 100.0f);
+    test.Seconds(0.2);
+    EXPECT_FLOAT_EQ(enemy.parts[BodyPartType::Head]->CurentHp, 40.0f);
+
+    // A limb is no headshot; a burst part takes no dart.
+    enemy.zones[BodyPartType::LHand]->Damage(dart, {}, {});
+    EXPECT_EQ(game::HeadshootCounter::CurentHeadshoot(), 1);
+    enemy.Burst(BodyPartType::RHand);
+    GameObject& second = test.engine.CreateObject("Dart2");
+    auto& late = second.AddComponent<game::Bulet>();
+    enemy.parts[BodyPartType::RHand]->WasDamaged(late, *enemy.zones[BodyPartType::RHand]);
+    EXPECT_EQ(second.GetTransform().Parent(), nullptr);
 }
