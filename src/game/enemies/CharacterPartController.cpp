@@ -6,6 +6,8 @@
 #include "game/enemies/DamagiablePart.h"
 #include "game/enemies/EnemyPartControllerBase.h"
 #include "game/enemies/EnemyPartVisualBase.h"
+#include "game/hud/FeedbackText.h"
+#include "game/shooting/Bulet.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/reflect/Registry.h"
@@ -19,6 +21,27 @@ void CharacterPartController::Init()
     for (const engine::Ref<DamagiablePart>& zone : Parts)
         if (zone)
             zone->chars = this;
+}
+
+void CharacterPartController::WasDamaged(Bulet& bullet, DamagiablePart& part)
+{
+    damaged_ = true;
+    if (!IsAlive)
+        return;
+    OnDamaged.Invoke();
+    SetBulletInside(bullet, part);
+    StartSequence(DelayDayDamage(bullet.Damage));
+    // Counted as the dart goes in, whether or not the head later bursts.
+    if (PartType != BodyPartType::Head || !enemy || enemy->Head.Get() != this)
+        return;
+    if (FeedbackText* feedback = FeedbackText::Instance())
+        feedback->PlayHead(bullet.GetTransform().Position());
+}
+
+void CharacterPartController::SetBulletInside(Bulet& bullet, DamagiablePart& part)
+{
+    bullet.GetTransform().SetParent(&part.GetTransform());
+    bullet.DisableBulletFisics();
 }
 
 engine::Sequence CharacterPartController::DelayDayDamage(float damage)

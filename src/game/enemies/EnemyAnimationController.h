@@ -5,8 +5,13 @@
 #include "platform/core/Ref.h"
 #include "platform/core/SceneEvent.h"
 
+namespace engine {
+class Animator;
+}
+
 namespace game {
 
+// Does nothing without an animator.
 // Bridges an enemy's behaviour to its body animation: walk, attack, win.
 class EnemyAnimationController : public engine::Component {
 public:
@@ -15,6 +20,7 @@ public:
     std::string MoveBool = "Move";
     std::string AtackTriger = "Atack";
     std::string WinTriger = "Win";
+    engine::Ref<engine::Animator> anim;
     engine::SceneEvent OnAtack;
     engine::SceneEvent OnMove;
 

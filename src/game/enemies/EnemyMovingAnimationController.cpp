@@ -1,13 +1,17 @@
 #include "game/enemies/EnemyMovingAnimationController.h"
 
 #include "game/enemies/EnemyPartController.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/Time.h"
+#include "platform/ragdoll/Ragdoll.h"
 #include "platform/reflect/Registry.h"
 
 namespace game {
 
 void EnemyMovingAnimationController::Init()
 {
+    if (!anim)
+        anim = GetComponent<engine::Animator>();
     if (!parts)
         parts = GetComponent<EnemyPartController>();
     if (parts)
@@ -43,6 +47,9 @@ engine::Sequence EnemyMovingAnimationController::GoCrowlValue()
 {
     const float speed = 1.5f;
     float value = 1.0f;
+    // A crawling body follows its animation more loosely.
+    if (parts && parts->pupet)
+        parts->pupet->SetPinWeight(0.5f);
     co_await engine::WaitSeconds(0.01f);
     while (value < 2.0f) {
         value += speed * engine::Time::DeltaTime();
@@ -55,7 +62,8 @@ engine::Sequence EnemyMovingAnimationController::GoCrowlValue()
 
 void EnemyMovingAnimationController::SetMoveTypeValue(float value)
 {
-    moveTypeValue_ = value;
+    if (anim)
+        anim->SetFloat("MoveType", value);
 }
 
 void EnemyMovingAnimationController::Register(engine::Registry& registry)
@@ -63,6 +71,7 @@ void EnemyMovingAnimationController::Register(engine::Registry& registry)
     registry.Enum<CurentMoveType>({"Simple", "Jump", "Crowl"});
     registry.Component<EnemyMovingAnimationController>("EnemyMovingAnimationController")
         .Field("parts", &EnemyMovingAnimationController::parts)
+        .Field("anim", &EnemyMovingAnimationController::anim)
         .Field("MoveType", &EnemyMovingAnimationController::MoveType)
         .Field("OnGoCrowl", &EnemyMovingAnimationController::OnGoCrowl)
         .Method("Changed", &EnemyMovingAnimationController::Changed)

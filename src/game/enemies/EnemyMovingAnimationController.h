@@ -4,6 +4,10 @@
 #include "platform/core/SceneEvent.h"
 #include "platform/core/Sequence.h"
 
+namespace engine {
+class Animator;
+}
+
 namespace game {
 
 class EnemyPartController;
@@ -15,6 +19,7 @@ enum class CurentMoveType { Simple = 0, Jump = 1, Crowl = 2 };
 class EnemyMovingAnimationController : public engine::Component {
 public:
     engine::Ref<EnemyPartController> parts;
+    engine::Ref<engine::Animator> anim;
     CurentMoveType MoveType = CurentMoveType::Simple;
     engine::SceneEvent OnGoCrowl;
 
@@ -24,16 +29,12 @@ public:
     void Changed();
     void SetCrowl();
     void SetJump();
-    // The value the movement animation was last given.
-    float MoveTypeValue() const { return moveTypeValue_; }
 
     static void Register(engine::Registry& registry);
 
 private:
     engine::Sequence GoCrowlValue();
     void SetMoveTypeValue(float value);
-
-    float moveTypeValue_ = 0.0f;
 };
 
 }

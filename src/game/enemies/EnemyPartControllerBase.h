@@ -3,6 +3,11 @@
 #include "platform/core/Ref.h"
 #include "platform/core/SceneEvent.h"
 
+namespace engine {
+class Animator;
+class Ragdoll;
+}
+
 namespace game {
 
 class CharacterPartController;
@@ -12,8 +17,10 @@ class CharacterPartController;
 class EnemyPartControllerBase : public engine::Component {
 public:
     engine::Ref<CharacterPartController> Head;
+    engine::Ref<engine::Animator> anim;
     bool Alive = true;
     engine::SceneEvent WasKilled;
+    engine::Ref<engine::Ragdoll> pupet;
     engine::SceneEvent WasRefreshed;
     float TimeDead = 5.0f;
 

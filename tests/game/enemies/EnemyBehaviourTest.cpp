@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "HumanoidFixture.h"
+#include "platform/anim/Animator.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyAnimationController.h"
 #include "game/flow/InGameMoneyHelper.h"
@@ -20,6 +21,8 @@ struct Arena {
     game::Player* player = nullptr;
     GameObject* object = nullptr;
     Enemy* enemy = nullptr;
+    AnimatorController controller;
+    Animator* animator = nullptr;
     game::EnemyAnimationController* anim = nullptr;
     std::unique_ptr<testing_support::Humanoid> body;
     int attacksShown = 0;
@@ -34,7 +37,12 @@ struct Arena {
         object = &test.engine.CreateObject("Enemy");
         object->GetTransform().SetPosition({0.0f, 0.0f, startZ});
         body = std::make_unique<testing_support::Humanoid>(test.engine, object);
+        controller.Parameters = {{"Move", ParameterKind::Bool, 0.0f}, {"Atack", ParameterKind::Trigger, 0.0f},
+                                 {"AtackType", ParameterKind::Float, 0.0f}, {"Win", ParameterKind::Trigger, 0.0f}};
+        animator = &object->AddComponent<Animator>();
+        animator->Controller = &controller;
         anim = &object->AddComponent<game::EnemyAnimationController>();
+        anim->anim = animator;
         anim->OnAtack.AddListener([this] { ++attacksShown; });
         enemy = &object->AddComponent<Enemy>();
         enemy->Parts = body->set;
@@ -58,6 +66,7 @@ TEST(EnemyBehaviour, StaysIdleUntilItsArenaActivatesIt)
     arena.enemy->IsOnThisArena();
     arena.test.Seconds(1.0);
     EXPECT_NEAR(arena.Z(), 8.0f, 0.05f);
+    EXPECT_TRUE(arena.animator->GetBool("Move"));
     // It faces the player while it walks.
     EXPECT_NEAR(arena.object->GetTransform().Forward().z, -1.0f, 1e-4f);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "HumanoidFixture.h"
+#include "platform/anim/Animator.h"
 #include "game/enemies/CharacterPartControllerTNT.h"
 #include "game/enemies/EnemyMovingAnimationController.h"
 #include "game/enemies/EnemyPartControllerTnt.h"
@@ -129,6 +130,10 @@ TEST(MovementStyle, OneLegHopsThenNoPelvisCrawlsWithTheValueRisingToTwo)
 {
     testing_support::TestEngine test;
     Humanoid enemy(test.engine);
+    AnimatorController controller;
+    controller.Parameters = {{"MoveType", ParameterKind::Float, 0.0f}};
+    auto& animator = enemy.root->AddComponent<Animator>();
+    animator.Controller = &controller;
     auto& moving = enemy.root->AddComponent<game::EnemyMovingAnimationController>();
     int crawls = 0;
     moving.OnGoCrowl.AddListener([&] { ++crawls; });
@@ -136,16 +141,16 @@ TEST(MovementStyle, OneLegHopsThenNoPelvisCrawlsWithTheValueRisingToTwo)
 
     enemy.Burst(BodyPartType::LLeg);
     EXPECT_EQ(moving.MoveType, game::CurentMoveType::Jump);
-    EXPECT_FLOAT_EQ(moving.MoveTypeValue(), 1.0f);
+    EXPECT_FLOAT_EQ(animator.GetFloat("MoveType"), 1.0f);
 
     enemy.Burst(BodyPartType::RLeg);  // takes the pelvis with it
     EXPECT_EQ(moving.MoveType, game::CurentMoveType::Crowl);
     EXPECT_EQ(crawls, 1);
     test.Seconds(0.3);
-    EXPECT_GT(moving.MoveTypeValue(), 1.2f);
-    EXPECT_LT(moving.MoveTypeValue(), 2.0f);
+    EXPECT_GT(animator.GetFloat("MoveType"), 1.2f);
+    EXPECT_LT(animator.GetFloat("MoveType"), 2.0f);
     test.Seconds(0.5);
-    EXPECT_FLOAT_EQ(moving.MoveTypeValue(), 2.0f);
+    EXPECT_FLOAT_EQ(animator.GetFloat("MoveType"), 2.0f);
 
     enemy.Burst(BodyPartType::LHand);
     moving.SetCrowl();
