@@ -54,7 +54,9 @@ void Bulet::Flay()
 void Bulet::OnCollisionEnter(const engine::Collision& collision)
 {
     if (collision.OtherObject && collision.OtherObject->Layer() == kPassThroughLayer) {
-        PassThrough(collision);
+        // Darts normally never touch this layer (the collision matrix); one that does stops meeting it.
+        if (engine::Collider* own = GetComponent<engine::Collider>(); own && collision.Other)
+            engine::Physics::IgnoreCollision(*collision.Other, *own);
         return;
     }
     if (!CanDamage)
@@ -87,19 +89,6 @@ void Bulet::OnCollisionEnter(const engine::Collision& collision)
     CanDamage = false;
     engine::Haptics::LightImpact();
     OnInject.Invoke();
-}
-
-void Bulet::PassThrough(const engine::Collision& collision)
-{
-    if (engine::Collider* own = GetComponent<engine::Collider>(); own && collision.Other)
-        engine::Physics::IgnoreCollision(*collision.Other, *own);
-    // The step that reported the contact has already stopped the dart against it: give back
-    // the flight it came in with, so it passes through from this contact on.
-    if (rig) {
-        const glm::vec3 otherVelocity = collision.OtherBody ? collision.OtherBody->Velocity() : glm::vec3(0.0f);
-        rig->SetVelocity(otherVelocity - collision.RelativeVelocity);
-        rig->SetAngularVelocity(glm::vec3(0.0f));
-    }
 }
 
 void Bulet::IsInsideEnemy(Enemy& enemy) { OnEnemyHited.Raise(enemy); }

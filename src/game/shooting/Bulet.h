@@ -66,8 +66,6 @@ public:
     static void Register(engine::Registry& registry);
 
 private:
-    void PassThrough(const engine::Collision& collision);
-
     float RaycastDistance_ = 1.0f;
 };
 

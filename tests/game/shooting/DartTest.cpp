@@ -9,6 +9,7 @@
 #include "game/shooting/MultiplerBullet.h"
 #include "platform/core/Time.h"
 #include "platform/device/Haptics.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/ParticleSystem.h"
 #include "game/shooting/ShootingScene.h"
@@ -103,6 +104,19 @@ TEST(Dart, PassesThroughTheDartIgnoreLayer)
     EXPECT_FALSE(dart.rig->UseGravity) << "passing through is not a contact that counts";
     scene.Seconds(0.5);
     EXPECT_TRUE(target.Evented());
+}
+
+TEST(Dart, ADartThatTouchesTheDartIgnoreLayerStopsMeetingItAndStaysArmed)
+{
+    Scene scene(false);
+    engine::GameObject& glass = scene.Block("Glass", {0, 1, 3}, {2, 2, 0.5f}, "DartIgnore");
+    Bulet& dart = scene.Launch({0, 1, 0}, kForward);
+    dart.Object().SetLayer(engine::Physics::NameToLayer("Default"));  // off the darts' own layer
+    scene.Seconds(0.3);
+    engine::PhysicsWorld* world = scene.engine.GetSystem<engine::PhysicsWorld>();
+    EXPECT_TRUE(world->IsIgnoring(*glass.GetComponent<engine::Collider>(), *dart.GetComponent<engine::Collider>()));
+    EXPECT_FALSE(dart.rig->UseGravity);
+    EXPECT_TRUE(dart.CanDamage);
 }
 
 TEST(Dart, TheEnemyHooksHearTheHitBeforeThePartIsInjected)

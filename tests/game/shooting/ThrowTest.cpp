@@ -4,6 +4,8 @@
 
 #include <glm/geometric.hpp>
 
+#include "game/enemies/CharacterPartController.h"
+#include "game/enemies/DamagiablePart.h"
 #include "game/flow/GameManager.h"
 #include "game/shooting/PlayerHandsAnimationController.h"
 #include "game/shooting/SyringaSkinData.h"
@@ -250,4 +252,28 @@ TEST(HandsRig, TheThrowClipReleasesAtItsReleaseFrameOncePerThrow)
     scene.Seconds(0.5);
     EXPECT_TRUE(hands->Anim->IsInState("Idle"));
     EXPECT_FALSE(hands->Anim->GetBool("machinegun_fire"));
+}
+
+TEST(TapToThrow, ATapOnABodyPartInjectsItAndItsHealthDropsASecondLater)
+{
+    Scene scene;
+    // A body part 5 m in front of the camera, its hit zone on the injectable layer.
+    const engine::Ray ray = scene.camera->ScreenPointToRay(scene.Centre());
+    engine::GameObject& arm = scene.engine.CreateObject("Arm");
+    arm.GetTransform().SetPosition(ray.GetPoint(5.0f));
+    CharacterPartController& part = arm.AddComponent<CharacterPartController>();
+    engine::GameObject& zoneObject = scene.Block("Zone", ray.GetPoint(5.0f), {0.6f, 0.6f, 0.6f}, "NoCollision");
+    zoneObject.GetTransform().SetParent(&arm.GetTransform());
+    DamagiablePart& zone = zoneObject.AddComponent<DamagiablePart>();
+    part.Parts = {&zone};
+    scene.Frames(1);
+
+    Bulet* dart = scene.ThrowFrom(scene.Centre());
+    ASSERT_TRUE(dart);
+    scene.Seconds(0.3);
+    EXPECT_EQ(dart->GetTransform().Parent(), &zoneObject.GetTransform()) << "stuck in the zone";
+    EXPECT_FALSE(dart->CanDamage);
+    EXPECT_FLOAT_EQ(part.CurentHp, 100.0f);
+    scene.Seconds(1.0);
+    EXPECT_FLOAT_EQ(part.CurentHp, 100.0f - dart->Damage);
 }
