@@ -12,6 +12,7 @@
 #include "game/shooting/SyringeSkinSetter.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
+#include "platform/render/VirtualCamera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -276,4 +277,18 @@ TEST(TapToThrow, ATapOnABodyPartInjectsItAndItsHealthDropsASecondLater)
     EXPECT_FLOAT_EQ(part.CurentHp, 100.0f);
     scene.Seconds(1.0);
     EXPECT_FLOAT_EQ(part.CurentHp, 100.0f - dart->Damage);
+}
+
+TEST(TapToThrow, TheDartCameraFollowsEachReleasedDart)
+{
+    Scene scene;
+    engine::VirtualCamera& chase = scene.engine.CreateObject("DartCamera").AddComponent<engine::VirtualCamera>();
+    scene.mode->Vcamera = &chase;
+    scene.mode->SetCameraData = true;
+    Bulet* dart = scene.ThrowFrom(scene.Centre());
+    ASSERT_TRUE(dart);
+    scene.Seconds(0.1);
+    const glm::vec3 at = dart->GetTransform().Position();
+    EXPECT_LT(Distance(chase.GetTransform().Position(), at + chase.FollowOffset), 0.05f);
+    EXPECT_GT(glm::dot(chase.GetTransform().Forward(), glm::normalize(at - chase.GetTransform().Position())), 0.99f);
 }
