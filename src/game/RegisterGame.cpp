@@ -1,6 +1,7 @@
 #include "game/RegisterGame.h"
 
 #include "game/flow/RegisterFlow.h"
+#include "game/qa/RegisterQa.h"
 #include "game/route/RegisterRoute.h"
 #include "game/services/RegisterServices.h"
 #include "platform/reflect/Registry.h"
@@ -12,6 +13,7 @@ void RegisterGame(engine::Registry& registry)
     RegisterServices(registry);
     RegisterFlow(registry);
     RegisterRoute(registry);
+    RegisterQa(registry);
 }
 
 }
