@@ -1,5 +1,7 @@
 #include "game/services/ClickInvoke.h"
 
+#include "game/Instance.h"
+#include "game/flow/LevelManager.h"
 #include "game/persistence/GamePrefs.h"
 #include "game/services/SdkFront.h"
 #include "platform/core/Engine.h"
@@ -7,10 +9,6 @@
 
 namespace game {
 namespace {
-
-struct ClickInvokeStatics {
-    engine::Ref<ClickInvoke> Instance;
-};
 
 using Params = engine::AnalyticsParams;
 
@@ -20,20 +18,21 @@ std::string StartType(bool retry) { return retry ? "retry" : "new"; }
 
 }
 
-ClickInvoke* ClickInvoke::Instance() { return engine::Statics<ClickInvokeStatics>().Instance.Get(); }
+ClickInvoke* ClickInvoke::Instance() { return InstanceOf<ClickInvoke>(); }
 
 void ClickInvoke::Awake()
 {
-    engine::Ref<ClickInvoke>& instance = engine::Statics<ClickInvokeStatics>().Instance;
-    if (instance && instance.Get() != this) {
+    if (Instance() && Instance() != this) {
         GetEngine().Destroy(Object());
         return;
     }
-    instance = this;
+    SetInstance(this);
 }
 
 void ClickInvoke::Start()
 {
+    if (LevelManager* levels = LevelManager::Instance())
+        levels->OnLoaded.AddListener(*this, [this] { OnLevelLoaded(); });
     if (GamePrefs::IsFirstTime())
         SdkFront::LevelUp(Mission(), {});
 }

@@ -1,10 +1,13 @@
 #include "game/services/RegisterServices.h"
 
 #include "game/services/AbTestingBase.h"
+#include "game/services/AdNotReadyClicked.h"
 #include "game/services/ClickInvoke.h"
 #include "game/services/ImpresionSents.h"
 #include "game/services/RemoteConfigHelper.h"
 #include "game/services/RemoteConfigSetter.h"
+#include "game/services/VisibleTextAB.h"
+#include "game/services/VisibleToogleAB.h"
 #include "game/services/WaitForRemoteConfigReady.h"
 #include "platform/reflect/Registry.h"
 
@@ -26,12 +29,25 @@ void RegisterServices(engine::Registry& registry)
         .Field("Place", &ImpresionSents::Place)
         .Field("LevelDiferences", &ImpresionSents::LevelDiferences)
         .Field("SentOneTimePerLevel", &ImpresionSents::SentOneTimePerLevel);
+    registry.Component<AdNotReadyClicked>("AdNotReadyClicked")
+        .Field("Place", &AdNotReadyClicked::Place)
+        .Field("LevelDiferences", &AdNotReadyClicked::LevelDiferences)
+        .Method("Clicked", &AdNotReadyClicked::Clicked);
     registry.Component<RemoteConfigHelper>("RemoteConfigHelper")
         .Field("RemoteTimeOut", &RemoteConfigHelper::RemoteTimeOut)
         .Method("OnRemoteConfigReady", &RemoteConfigHelper::OnRemoteConfigReady);
     registry.Component<RemoteConfigSetter>("RemoteConfigSetter").Method("RemoteConfigFinished", &RemoteConfigSetter::RemoteConfigFinished);
     registry.Component<WaitForRemoteConfigReady>("WaitForRemoteConfigReady");
     registry.Component<AbTestingBase>("AbTestingBase");
+    registry.Component<VisibleTextAB>("VisibleTextAB")
+        .Field("NotVisible", &VisibleTextAB::NotVisible)
+        .Field("Visible", &VisibleTextAB::Visible)
+        .Field("Text", &VisibleTextAB::Text)
+        .Method("Set", &VisibleTextAB::Set)
+        .Method("SetAlpha", &VisibleTextAB::SetAlpha);
+    registry.Component<VisibleToogleAB>("VisibleToogleAB")
+        .Method("Set", &VisibleToogleAB::Set)
+        .Method("OnToogleChanged", &VisibleToogleAB::OnToogleChanged);
 }
 
 }

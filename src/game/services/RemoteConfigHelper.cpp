@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cctype>
 
+#include "game/Instance.h"
 #include "game/services/SdkFront.h"
 #include "platform/core/Engine.h"
 
@@ -12,7 +13,6 @@ namespace game {
 namespace {
 
 struct RemoteConfigStatics {
-    engine::Ref<RemoteConfigHelper> Instance;
     bool Ready = false;
     bool Triggered = false;
     engine::Notification<bool> OnRemoteReady;
@@ -55,7 +55,7 @@ bool EqualsIgnoringCase(const std::string& text, const char* word)
 
 }
 
-RemoteConfigHelper* RemoteConfigHelper::Instance() { return State().Instance.Get(); }
+RemoteConfigHelper* RemoteConfigHelper::Instance() { return InstanceOf<RemoteConfigHelper>(); }
 bool& RemoteConfigHelper::isRemoteReady() { return State().Ready; }
 bool& RemoteConfigHelper::isRemoteEventTriggered() { return State().Triggered; }
 engine::Notification<bool>& RemoteConfigHelper::OnRemoteReady() { return State().OnRemoteReady; }
@@ -67,7 +67,7 @@ void RemoteConfigHelper::Awake()
         GetEngine().Destroy(*this);
         return;
     }
-    State().Instance = this;
+    SetInstance(this);
     GetEngine().DontDestroyOnLoad(Object());
     SdkFront::AddRemoteFetchListener(*this, [this](bool isReady) { OnRemoteConfigReady(isReady); });
     StartSequence(TimeOutRemoteConfig(RemoteTimeOut));

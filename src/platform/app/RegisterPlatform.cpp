@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/reflect/Registry.h"
 #include "platform/render/RegisterRender.h"
+#include "platform/sdk/AdvertScreen.h"
 #include "platform/sdk/LocalSdk.h"
 #include "platform/spline/RegisterSpline.h"
 #include "platform/ui/RegisterUi.h"
@@ -18,6 +19,7 @@ void RegisterPlatform(Registry& registry)
     RegisterSpline(registry);
     RegisterUi(registry);
     RegisterRender(registry);
+    RegisterSdk(registry);
 }
 
 void InstallPlatform(Engine& engine)

@@ -10,6 +10,7 @@
 #include "platform/core/Environment.h"
 #include "platform/core/Log.h"
 #include "platform/device/DevicePrefs.h"
+#include "platform/sdk/AdvertScreen.h"
 
 namespace engine {
 namespace {
@@ -125,10 +126,8 @@ void LocalSdk::ShowRewarded(const std::string& placement, std::function<void(boo
             Deliver([result] { result(false); });
         return;
     }
-    Log::Info("advert: rewarded " + placement);
-    overlay_ = {true, AdvertOverlay::Kind::Rewarded, placement, Now() + Time::ToTicks(Settings.AdvertSeconds)};
     rewardedResult_ = std::move(result);
-    UpdateReadiness();
+    PutUp(AdvertOverlay::Kind::Rewarded, placement);
 }
 
 void LocalSdk::ShowInterstitial(const std::string& placement, std::function<void()> closed)
@@ -138,9 +137,15 @@ void LocalSdk::ShowInterstitial(const std::string& placement, std::function<void
             closed();
         return;
     }
-    Log::Info("advert: interstitial " + placement);
-    overlay_ = {true, AdvertOverlay::Kind::Interstitial, placement, Now() + Time::ToTicks(Settings.AdvertSeconds)};
     interstitialClosed_ = std::move(closed);
+    PutUp(AdvertOverlay::Kind::Interstitial, placement);
+}
+
+void LocalSdk::PutUp(AdvertOverlay::Kind kind, const std::string& placement)
+{
+    Log::Info(std::string("advert: ") + (kind == AdvertOverlay::Kind::Rewarded ? "rewarded " : "interstitial ") + placement);
+    overlay_ = {true, kind, placement, Now() + Time::ToTicks(Settings.AdvertSeconds)};
+    screen_ = &AdvertScreen::Create(engine_, placement).Object();
     UpdateReadiness();
 }
 
@@ -155,6 +160,8 @@ void LocalSdk::CloseAdvert()
         return;
     const bool watched = Now() >= overlay_.EndsAtRealTicks;
     overlay_.Showing = false;
+    if (GameObject* screen = screen_.Get())
+        engine_.Destroy(*screen);
     if (overlay_.AdKind == AdvertOverlay::Kind::Rewarded) {
         rewardedLoadStart_ = Now();
         if (std::function<void(bool)> result = std::move(rewardedResult_))

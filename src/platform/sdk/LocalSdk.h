@@ -18,7 +18,7 @@ struct LocalSdkSettings {
     bool PrivacySettingsNeeded = false;
 };
 
-// The full-screen advert while one is up: what it is for and when its countdown ends.
+// The advert while one is up (AdvertScreen shows it): what it is for and when its countdown ends.
 struct AdvertOverlay {
     enum class Kind { Rewarded, Interstitial };
     bool Showing = false;
@@ -81,6 +81,7 @@ private:
     void UpdateReadiness();
     void FinishFetch();
     void Deliver(std::function<void()> callback) { queue_.push_back(std::move(callback)); }
+    void PutUp(AdvertOverlay::Kind kind, const std::string& placement);
 
     Engine& engine_;
     bool rewardedReady_ = false;
@@ -90,6 +91,7 @@ private:
     std::int64_t interstitialLoadStart_ = 0;
     Notification<bool> rewardedReadyChanged_;
     AdvertOverlay overlay_;
+    Ref<GameObject> screen_;
     std::function<void(bool)> rewardedResult_;
     std::function<void()> interstitialClosed_;
     std::vector<std::function<void()>> queue_;
