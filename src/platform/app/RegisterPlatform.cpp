@@ -3,6 +3,7 @@
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/AsyncLoader.h"
 #include "platform/core/Engine.h"
+#include "platform/physics/RegisterPhysics.h"
 #include "platform/reflect/Registry.h"
 #include "platform/render/RegisterRender.h"
 #include "platform/sdk/AdvertScreen.h"
@@ -20,6 +21,7 @@ void RegisterPlatform(Registry& registry)
     RegisterUi(registry);
     RegisterRender(registry);
     RegisterSdk(registry);
+    RegisterPhysics(registry);
 }
 
 void InstallPlatform(Engine& engine)
@@ -28,6 +30,7 @@ void InstallPlatform(Engine& engine)
         engine.AddSystem(std::make_unique<AsyncLoader>(engine, assets->Root()));
     engine.AddSystem(std::make_unique<UiSystem>(engine));
     InstallSdk(engine);
+    InstallPhysics(engine);
 }
 
 }

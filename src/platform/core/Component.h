@@ -40,6 +40,8 @@ public:
     virtual void OnCollisionEnter(const Collision& collision) {}
     virtual void OnCollisionExit(const Collision& collision) {}
     virtual void OnTriggerEnter(Collider& other) {}
+    // Every physics step while the other collider stays inside the trigger.
+    virtual void OnTriggerStay(Collider& other) {}
     virtual void OnTriggerExit(Collider& other) {}
 
     GameObject& Object() const { return *object_; }
