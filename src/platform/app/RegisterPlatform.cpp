@@ -1,5 +1,7 @@
 #include "platform/app/RegisterPlatform.h"
 
+#include "platform/anim/AnimationSystem.h"
+#include "platform/anim/RegisterAnim.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/AsyncLoader.h"
 #include "platform/core/Engine.h"
@@ -9,6 +11,8 @@
 #include "platform/sdk/AdvertScreen.h"
 #include "platform/sdk/LocalSdk.h"
 #include "platform/spline/RegisterSpline.h"
+#include "platform/tween/RegisterTween.h"
+#include "platform/tween/TweenSystem.h"
 #include "platform/ui/RegisterUi.h"
 #include "platform/ui/UiSystem.h"
 
@@ -19,6 +23,8 @@ void RegisterPlatform(Registry& registry)
 {
     RegisterSpline(registry);
     RegisterUi(registry);
+    RegisterTween(registry);
+    RegisterAnim(registry);
     RegisterRender(registry);
     RegisterSdk(registry);
     RegisterPhysics(registry);
@@ -29,6 +35,8 @@ void InstallPlatform(Engine& engine)
     if (AssetDatabase* assets = engine.GetSystem<AssetDatabase>())
         engine.AddSystem(std::make_unique<AsyncLoader>(engine, assets->Root()));
     engine.AddSystem(std::make_unique<UiSystem>(engine));
+    engine.AddSystem(std::make_unique<TweenSystem>(engine));
+    engine.AddSystem(std::make_unique<AnimationSystem>());
     InstallSdk(engine);
     InstallPhysics(engine);
 }

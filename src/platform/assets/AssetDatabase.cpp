@@ -70,15 +70,11 @@ std::shared_ptr<const nlohmann::json> AssetDatabase::ReadJson(const std::string&
     }
     std::stringstream text;
     text << stream.rdbuf();
-    nlohmann::json parsed = nlohmann::json::parse(text.str(), nullptr, false);
-    if (parsed.is_discarded()) {
-        try {
-            (void)nlohmann::json::parse(text.str());
-        } catch (const nlohmann::json::parse_error& error) {
-            errors.push_back({file, "", std::string("malformed JSON: ") + error.what()});
-            return nullptr;
-        }
-        errors.push_back({file, "", "malformed JSON"});
+    nlohmann::json parsed;
+    try {
+        parsed = nlohmann::json::parse(text.str());
+    } catch (const nlohmann::json::parse_error& error) {
+        errors.push_back({file, "", std::string("malformed JSON: ") + error.what()});
         return nullptr;
     }
     auto shared = std::make_shared<const nlohmann::json>(std::move(parsed));

@@ -14,8 +14,11 @@ int Input::TouchCount() { return static_cast<int>(Now().touches_.size()); }
 Touch Input::GetTouch(int index)
 {
     const auto& touches = Now().touches_;
-    if (index < 0 || index >= static_cast<int>(touches.size()))
-        return {};
+    if (index < 0 || index >= static_cast<int>(touches.size())) {
+        Touch none;
+        none.Phase = TouchPhase::Canceled;
+        return none;
+    }
     return touches[static_cast<std::size_t>(index)];
 }
 

@@ -120,41 +120,28 @@ private:
 template <class T>
 TypeBuilder<T> Registry::Component(const std::string& name)
 {
-    TypeInfo info;
-    info.Name = name;
-    info.TypeKind = TypeInfo::Kind::Component;
-    info.Cpp = typeid(T);
+    TypeInfo info{name, TypeInfo::Kind::Component, typeid(T)};
     info.Callbacks = CallbackMaskOf<T>();
     if constexpr (!std::is_abstract_v<T>)
         info.CreateComponent = [] { return std::unique_ptr<engine::Component>(new T()); };
     info.FromObject = [](Object& object) -> void* { return static_cast<T*>(static_cast<engine::Component*>(&object)); };
-    TypeInfo& added = Add(std::move(info));
-    return TypeBuilder<T>(*this, added);
+    return TypeBuilder<T>(*this, Add(std::move(info)));
 }
 
 template <class T>
 TypeBuilder<T> Registry::Asset(const std::string& name)
 {
-    TypeInfo info;
-    info.Name = name;
-    info.TypeKind = TypeInfo::Kind::DataAsset;
-    info.Cpp = typeid(T);
+    TypeInfo info{name, TypeInfo::Kind::DataAsset, typeid(T)};
     if constexpr (!std::is_abstract_v<T>)
         info.CreateAsset = [] { return std::unique_ptr<DataAsset>(new T()); };
     info.FromObject = [](Object& object) -> void* { return static_cast<T*>(static_cast<DataAsset*>(&object)); };
-    TypeInfo& added = Add(std::move(info));
-    return TypeBuilder<T>(*this, added);
+    return TypeBuilder<T>(*this, Add(std::move(info)));
 }
 
 template <class T>
 TypeBuilder<T> Registry::Record(const std::string& name)
 {
-    TypeInfo info;
-    info.Name = name;
-    info.TypeKind = TypeInfo::Kind::Record;
-    info.Cpp = typeid(T);
-    TypeInfo& added = Add(std::move(info));
-    return TypeBuilder<T>(*this, added);
+    return TypeBuilder<T>(*this, Add(TypeInfo{name, TypeInfo::Kind::Record, typeid(T)}));
 }
 
 }

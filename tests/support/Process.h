@@ -1,0 +1,15 @@
+#pragma once
+#include <string>
+
+namespace testing_support {
+
+struct ProcessResult {
+    int ExitCode = -1;
+    std::string Out;
+    std::string Err;
+};
+
+// Runs the popshot binary with these arguments (a shell-quoted string) and collects its output.
+ProcessResult RunPopshot(const std::string& arguments);
+
+}
