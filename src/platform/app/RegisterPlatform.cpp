@@ -8,6 +8,7 @@
 #include "platform/physics/RegisterPhysics.h"
 #include "platform/reflect/Registry.h"
 #include "platform/render/RegisterRender.h"
+#include "platform/render/Renderer.h"
 #include "platform/sdk/AdvertScreen.h"
 #include "platform/sdk/LocalSdk.h"
 #include "platform/spline/RegisterSpline.h"
@@ -39,6 +40,8 @@ void InstallPlatform(Engine& engine)
     engine.AddSystem(std::make_unique<AnimationSystem>());
     InstallSdk(engine);
     InstallPhysics(engine);
+    if (Renderer::ContextIsCurrent())
+        engine.AddSystem(std::make_unique<Renderer>(engine));
 }
 
 }
