@@ -3,6 +3,7 @@
 #include "game/flow/RegisterFlow.h"
 #include "game/hud/RegisterHud.h"
 #include "game/results/RegisterResults.h"
+#include "game/qa/RegisterQa.h"
 #include "game/route/RegisterRoute.h"
 #include "game/services/RegisterServices.h"
 #include "game/shop/RegisterShop.h"
@@ -20,6 +21,7 @@ void RegisterGame(engine::Registry& registry)
     RegisterFlow(registry);
     RegisterRoute(registry);
     RegisterShop(registry);
+    RegisterQa(registry);
 }
 
 }

@@ -13,6 +13,16 @@ bool ParseInteger(const std::string& text, std::int64_t& out)
     return failure == std::errc() && at == end;
 }
 
+// A level number players see: 1 or more.
+bool ParseLevel(const std::string& text, int& out)
+{
+    std::int64_t value = 0;
+    if (!ParseInteger(text, value) || value < 1 || value > 1'000'000)
+        return false;
+    out = static_cast<int>(value);
+    return true;
+}
+
 bool ParseSeconds(const std::string& text, double& out)
 {
     try {
@@ -33,6 +43,9 @@ std::string UsageText()
            "  --frames N             with --headless: run N frames (1/60 s each)\n"
            "  --seconds S            with --headless: run S simulated seconds\n"
            "  --seed S               seed of the game's random numbers\n"
+           "  --autoplay             with --headless: the built-in bot plays, one JSON line per level\n"
+           "  --level N              with --autoplay: play level N\n"
+           "  --levels A-B           with --autoplay: play levels A to B, letting the game advance\n"
            "  --data-dir DIR         where saved preferences, analytics and logs go\n"
            "  --content DIR          the content folder (default: content/ beside the binary)\n"
            "  --offline              no network: adverts never ready, no remote values\n"
@@ -61,6 +74,30 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& argument
             options.Version = true;
         } else if (flag == "--headless") {
             options.Headless = true;
+        } else if (flag == "--autoplay") {
+            options.Autoplay = true;
+        } else if (flag == "--level") {
+            int level = 0;
+            if (!value(text))
+                return std::nullopt;
+            if (options.Level || !ParseLevel(text, level)) {
+                error = options.Level ? "--level and --levels cannot be used together" : "--level needs a level number from 1, not '" + text + "'";
+                return std::nullopt;
+            }
+            options.Level = level;
+        } else if (flag == "--levels") {
+            int first = 0;
+            int last = 0;
+            if (!value(text))
+                return std::nullopt;
+            const std::size_t dash = text.find('-');
+            if (options.Level || dash == std::string::npos || !ParseLevel(text.substr(0, dash), first) ||
+                !ParseLevel(text.substr(dash + 1), last) || last < first) {
+                error = options.Level ? "--level and --levels cannot be used together" : "--levels needs A-B with 1 <= A <= B, not '" + text + "'";
+                return std::nullopt;
+            }
+            options.Level = first;
+            options.LastLevel = last;
         } else if (flag == "--offline") {
             options.Offline = true;
         } else if (flag == "--check-content") {
@@ -105,6 +142,14 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& argument
     }
     if (options.Frames && options.Seconds) {
         error = "--frames and --seconds cannot be used together";
+        return std::nullopt;
+    }
+    if (options.Level && !options.Autoplay) {
+        error = "--level and --levels need --autoplay";
+        return std::nullopt;
+    }
+    if (options.Autoplay && (options.Frames || options.Seconds)) {
+        error = "--autoplay runs until the levels are played; it takes no --frames or --seconds";
         return std::nullopt;
     }
     if ((options.Frames || options.Seconds) && !options.Headless) {

@@ -16,6 +16,10 @@ struct Options {
     std::optional<std::int64_t> Frames;
     std::optional<double> Seconds;
     std::optional<std::uint64_t> Seed;
+    // The built-in bot plays levels FirstLevel..LastLevel (the numbers players see).
+    bool Autoplay = false;
+    std::optional<int> Level;
+    std::optional<int> LastLevel;
     std::string DataDir;
     std::string ContentDir;
 };

@@ -9,6 +9,7 @@
 #include "platform/ragdoll/RegisterRagdoll.h"
 #include "platform/reflect/Registry.h"
 #include "platform/render/RegisterRender.h"
+#include "platform/render/Renderer.h"
 #include "platform/sdk/AdvertScreen.h"
 #include "platform/sdk/LocalSdk.h"
 #include "platform/spline/RegisterSpline.h"
@@ -41,6 +42,8 @@ void InstallPlatform(Engine& engine)
     engine.AddSystem(std::make_unique<AnimationSystem>());
     InstallSdk(engine);
     InstallPhysics(engine);
+    if (Renderer::ContextIsCurrent())
+        engine.AddSystem(std::make_unique<Renderer>(engine));
 }
 
 }

@@ -1,0 +1,64 @@
+#pragma once
+// Private to render/: quads with the sprite program (particles, world text, the interface).
+#include <cstdint>
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include "platform/core/Color.h"
+#include "platform/render/Gl.h"
+
+namespace engine {
+
+class Renderer;
+
+enum class SpriteMode { Texture = 0, Text = 1, RoundedRect = 2, SoftDisc = 3 };
+enum class SpriteFill { None = 0, Horizontal = 1, Vertical = 2, Radial = 3 };
+
+struct SpriteStyle {
+    SpriteMode Mode = SpriteMode::Texture;
+    SpriteFill Fill = SpriteFill::None;
+    float FillAmount = 1.0f;
+    bool FillFromEnd = false;
+    // Rounded rectangles: size and corner radius in pixels. Text: outline width and colour.
+    glm::vec2 PixelSize{0.0f};
+    float CornerRadius = 0.0f;
+    float Outline = 0.0f;
+    Color OutlineColor{0, 0, 0, 1};
+};
+
+class SpriteBatch {
+public:
+    bool Init();
+    void Destroy();
+    void Begin(const glm::mat4& viewProjection, GLuint sprites, GLuint font);
+    // Corners in order bottom-left, bottom-right, top-right, top-left; uv is (u0, v0, u1, v1).
+    void Quad(const glm::vec3 (&corners)[4], const glm::vec4& uv, const Color& color, const SpriteStyle& style);
+    void Flush(Renderer& renderer);
+    std::size_t Pending() const { return vertices_.size() / 4; }
+
+private:
+    struct Vertex {
+        float position[3];
+        float uv[2];
+        std::uint8_t color[4];
+        float local[2];
+        float fill[4];
+        float extra[4];
+    };
+    GLuint program_ = 0;
+    GLuint vao_ = 0;
+    GLuint vbo_ = 0;
+    GLuint ibo_ = 0;
+    GLint viewProjection_ = -1;
+    glm::mat4 matrix_{1.0f};
+    GLuint sprites_ = 0;
+    GLuint font_ = 0;
+    std::size_t indexCapacity_ = 0;
+    std::vector<Vertex> vertices_;
+};
+
+}

@@ -1,0 +1,368 @@
+#include "platform/render/Textures.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/constants.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+namespace engine {
+
+glm::u8vec4 Bitmap::At(int x, int y) const
+{
+    const std::size_t at = (static_cast<std::size_t>(y) * Width + x) * 4;
+    return {Pixels[at], Pixels[at + 1], Pixels[at + 2], Pixels[at + 3]};
+}
+
+namespace {
+
+using Sdf = std::function<float(glm::vec2)>;
+
+// A small painter: shapes as signed distances (pixels, negative inside), antialiased, painted over.
+class Canvas {
+public:
+    Canvas(int width, int height) : image_{width, height, std::vector<std::uint8_t>(width * height * 4, 0)} {}
+
+    void Paint(const Sdf& shape, glm::vec4 color)
+    {
+        for (int y = 0; y < image_.Height; ++y)
+            for (int x = 0; x < image_.Width; ++x) {
+                const float coverage = std::clamp(0.5f - shape({x + 0.5f, y + 0.5f}), 0.0f, 1.0f) * color.a;
+                if (coverage <= 0.0f)
+                    continue;
+                std::uint8_t* pixel = &image_.Pixels[(static_cast<std::size_t>(y) * image_.Width + x) * 4];
+                const float below = pixel[3] / 255.0f;
+                const float alpha = coverage + below * (1.0f - coverage);
+                for (int c = 0; c < 3; ++c) {
+                    const float mixed = (color[c] * coverage + pixel[c] / 255.0f * below * (1.0f - coverage)) / std::max(alpha, 1e-6f);
+                    pixel[c] = static_cast<std::uint8_t>(std::lround(std::clamp(mixed, 0.0f, 1.0f) * 255.0f));
+                }
+                pixel[3] = static_cast<std::uint8_t>(std::lround(alpha * 255.0f));
+            }
+    }
+    void Fill(const std::function<glm::vec4(int, int)>& color)
+    {
+        for (int y = 0; y < image_.Height; ++y)
+            for (int x = 0; x < image_.Width; ++x) {
+                const glm::vec4 c = glm::clamp(color(x, y), 0.0f, 1.0f) * 255.0f;
+                std::uint8_t* pixel = &image_.Pixels[(static_cast<std::size_t>(y) * image_.Width + x) * 4];
+                for (int i = 0; i < 4; ++i)
+                    pixel[i] = static_cast<std::uint8_t>(std::lround(c[i]));
+            }
+    }
+    Bitmap Take() { return std::move(image_); }
+
+private:
+    Bitmap image_;
+};
+
+Sdf Circle(glm::vec2 centre, float radius)
+{
+    return [=](glm::vec2 p) { return glm::distance(p, centre) - radius; };
+}
+
+Sdf Ring(glm::vec2 centre, float radius, float width)
+{
+    return [=](glm::vec2 p) { return std::abs(glm::distance(p, centre) - radius) - width * 0.5f; };
+}
+
+Sdf Box(glm::vec2 min, glm::vec2 max, float radius = 0.0f)
+{
+    return [=](glm::vec2 p) {
+        const glm::vec2 centre = (min + max) * 0.5f;
+        const glm::vec2 half = (max - min) * 0.5f - radius;
+        const glm::vec2 d = glm::abs(p - centre) - half;
+        return glm::length(glm::max(d, 0.0f)) + std::min(std::max(d.x, d.y), 0.0f) - radius;
+    };
+}
+
+Sdf Segment(glm::vec2 a, glm::vec2 b, float width)
+{
+    return [=](glm::vec2 p) {
+        const glm::vec2 ab = b - a;
+        const float t = std::clamp(glm::dot(p - a, ab) / glm::dot(ab, ab), 0.0f, 1.0f);
+        return glm::distance(p, a + ab * t) - width * 0.5f;
+    };
+}
+
+Sdf Polygon(std::vector<glm::vec2> points)
+{
+    return [points](glm::vec2 p) {
+        float d = glm::dot(p - points[0], p - points[0]);
+        float sign = 1.0f;
+        for (std::size_t i = 0, j = points.size() - 1; i < points.size(); j = i, ++i) {
+            const glm::vec2 e = points[j] - points[i];
+            const glm::vec2 w = p - points[i];
+            const glm::vec2 b = w - e * std::clamp(glm::dot(w, e) / glm::dot(e, e), 0.0f, 1.0f);
+            d = std::min(d, glm::dot(b, b));
+            const bool c1 = p.y >= points[i].y, c2 = p.y < points[j].y, c3 = e.x * w.y > e.y * w.x;
+            if ((c1 && c2 && c3) || (!c1 && !c2 && !c3))
+                sign = -sign;
+        }
+        return sign * std::sqrt(d);
+    };
+}
+
+Sdf Minus(Sdf a, Sdf b)
+{
+    return [=](glm::vec2 p) { return std::max(a(p), -b(p)); };
+}
+
+Sdf Above(Sdf a, float y)
+{
+    return [=](glm::vec2 p) { return std::max(a(p), y - p.y); };
+}
+
+std::vector<glm::vec2> StarPoints(glm::vec2 centre, float outer, float inner)
+{
+    std::vector<glm::vec2> points;
+    for (int i = 0; i < 10; ++i) {
+        const float angle = glm::half_pi<float>() + glm::pi<float>() * i / 5.0f;
+        const float r = i % 2 ? inner : outer;
+        points.push_back(centre + glm::vec2(std::cos(angle), std::sin(angle)) * r);
+    }
+    return points;
+}
+
+constexpr int kIcon = 128;
+const glm::vec4 kGold{1.0f, 0.78f, 0.16f, 1.0f};
+const glm::vec4 kDarkGold{0.82f, 0.5f, 0.05f, 1.0f};
+const glm::vec4 kInk{0.13f, 0.1f, 0.18f, 1.0f};
+
+Bitmap Coin()
+{
+    Canvas c(kIcon, kIcon);
+    c.Paint(Circle({64, 64}, 58), kDarkGold);
+    c.Paint(Circle({64, 67}, 53), kGold);
+    c.Paint(Ring({64, 67}, 40, 5), kDarkGold);
+    c.Paint(Box({56, 44}, {72, 90}, 6), kDarkGold);
+    c.Paint(Segment({36, 84}, {46, 98}, 7), {1.0f, 0.95f, 0.7f, 0.9f});
+    return c.Take();
+}
+
+Bitmap Skull()
+{
+    Canvas c(kIcon, kIcon);
+    const glm::vec4 bone{0.96f, 0.95f, 0.9f, 1.0f};
+    c.Paint(Circle({64, 74}, 46), kInk);
+    c.Paint(Box({36, 18}, {92, 58}, 10), kInk);
+    c.Paint(Circle({64, 74}, 41), bone);
+    c.Paint(Box({41, 23}, {87, 58}, 8), bone);
+    c.Paint(Circle({46, 70}, 12), kInk);
+    c.Paint(Circle({82, 70}, 12), kInk);
+    c.Paint(Polygon({{64, 58}, {57, 46}, {71, 46}}), kInk);
+    for (float x : {52.0f, 64.0f, 76.0f})
+        c.Paint(Segment({x, 24}, {x, 36}, 4), kInk);
+    return c.Take();
+}
+
+Bitmap Syringe()
+{
+    Canvas c(kIcon, kIcon);
+    const glm::vec4 glass{0.85f, 0.95f, 1.0f, 1.0f};
+    const glm::vec4 liquid{0.35f, 0.9f, 0.45f, 1.0f};
+    const glm::vec4 steel{0.7f, 0.74f, 0.8f, 1.0f};
+    c.Paint(Segment({30, 30}, {10, 10}, 5), steel);
+    c.Paint(Segment({34, 34}, {86, 86}, 34), kInk);
+    c.Paint(Segment({34, 34}, {86, 86}, 26), glass);
+    c.Paint(Segment({38, 38}, {66, 66}, 16), liquid);
+    c.Paint(Segment({86, 86}, {106, 106}, 9), kInk);
+    c.Paint(Segment({96, 116}, {116, 96}, 10), kInk);
+    c.Paint(Segment({78, 98}, {98, 78}, 8), kInk);
+    return c.Take();
+}
+
+Bitmap Lock()
+{
+    Canvas c(kIcon, kIcon);
+    c.Paint(Above(Ring({64, 72}, 24, 12), 68), {0.72f, 0.74f, 0.8f, 1.0f});
+    c.Paint(Box({46, 60}, {52, 74}), {0.72f, 0.74f, 0.8f, 1.0f});
+    c.Paint(Box({76, 60}, {82, 74}), {0.72f, 0.74f, 0.8f, 1.0f});
+    c.Paint(Box({28, 14}, {100, 74}, 10), kDarkGold);
+    c.Paint(Box({32, 18}, {96, 70}, 8), kGold);
+    c.Paint(Circle({64, 50}, 9), kInk);
+    c.Paint(Polygon({{60, 48}, {68, 48}, {71, 28}, {57, 28}}), kInk);
+    return c.Take();
+}
+
+Bitmap Advert()
+{
+    Canvas c(kIcon, kIcon);
+    c.Paint(Box({12, 24}, {116, 104}, 18), {0.1f, 0.35f, 0.85f, 1.0f});
+    c.Paint(Box({18, 30}, {110, 98}, 14), {0.22f, 0.55f, 1.0f, 1.0f});
+    c.Paint(Polygon({{52, 44}, {88, 64}, {52, 84}}), {1, 1, 1, 1});
+    return c.Take();
+}
+
+Bitmap Star()
+{
+    Canvas c(kIcon, kIcon);
+    const Sdf star = Polygon(StarPoints({64, 60}, 60, 26));
+    c.Paint([star](glm::vec2 p) { return star(p) - 4.0f; }, kDarkGold);
+    c.Paint(star, {1.0f, 0.86f, 0.2f, 1.0f});
+    return c.Take();
+}
+
+Bitmap Check()
+{
+    Canvas c(kIcon, kIcon);
+    c.Paint(Segment({26, 66}, {52, 38}, 20), {0.2f, 0.85f, 0.35f, 1.0f});
+    c.Paint(Segment({52, 38}, {102, 94}, 20), {0.2f, 0.85f, 0.35f, 1.0f});
+    return c.Take();
+}
+
+Bitmap Heart()
+{
+    Canvas c(kIcon, kIcon);
+    const glm::vec4 red{0.95f, 0.2f, 0.3f, 1.0f};
+    c.Paint(Circle({44, 76}, 28), red);
+    c.Paint(Circle({84, 76}, 28), red);
+    c.Paint(Polygon({{19, 66}, {109, 66}, {64, 14}}), red);
+    return c.Take();
+}
+
+Bitmap Soft()
+{
+    Canvas c(64, 64);
+    c.Fill([](int x, int y) {
+        const float r = glm::distance(glm::vec2(x + 0.5f, y + 0.5f), glm::vec2(32.0f)) / 32.0f;
+        const float a = std::clamp(1.0f - r, 0.0f, 1.0f);
+        return glm::vec4(1.0f, 1.0f, 1.0f, a * a * (3.0f - 2.0f * a));
+    });
+    return c.Take();
+}
+
+Bitmap Spark()
+{
+    Canvas c(64, 64);
+    c.Fill([](int x, int y) {
+        const glm::vec2 d = glm::abs(glm::vec2(x + 0.5f, y + 0.5f) - 32.0f) / 32.0f;
+        const float a = std::clamp(1.0f - (d.x * 6.0f + d.y) , 0.0f, 1.0f) + std::clamp(1.0f - (d.y * 6.0f + d.x), 0.0f, 1.0f);
+        const float glow = std::clamp(1.0f - glm::length(d) * 1.6f, 0.0f, 1.0f);
+        return glm::vec4(1.0f, 1.0f, 1.0f, std::clamp(a + glow * glow, 0.0f, 1.0f));
+    });
+    return c.Take();
+}
+
+Bitmap RingSprite()
+{
+    Canvas c(64, 64);
+    c.Paint(Ring({32, 32}, 26, 6), {1, 1, 1, 1});
+    return c.Take();
+}
+
+Bitmap Solid(int size)
+{
+    Canvas c(size, size);
+    c.Fill([](int, int) { return glm::vec4(1.0f); });
+    return c.Take();
+}
+
+float Hash(int x, int y)
+{
+    std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    return static_cast<float>((h ^ (h >> 16)) & 0xffff) / 65535.0f;
+}
+
+Bitmap Surface(const std::string& key)
+{
+    constexpr int kSize = 64;
+    Canvas c(kSize, kSize);
+    c.Fill([&key](int x, int y) {
+        float v = 1.0f;
+        if (key == "Checker")
+            v = ((x / 16) + (y / 16)) % 2 ? 0.78f : 1.0f;
+        else if (key == "Stripes")
+            v = ((x + y) / 11) % 2 ? 0.8f : 1.0f;
+        else if (key == "Dots")
+            v = glm::distance(glm::vec2(x % 16 + 0.5f, y % 16 + 0.5f), glm::vec2(8.0f)) < 4.0f ? 0.75f : 1.0f;
+        else if (key == "Grid")
+            v = (x % 32 < 2 || y % 32 < 2) ? 0.7f : 1.0f;
+        else if (key == "Noise")
+            v = 0.85f + 0.15f * Hash(x, y);
+        return glm::vec4(v, v, v, 1.0f);
+    });
+    return c.Take();
+}
+
+const std::array<const char*, 6> kSurfaces = {"White", "Checker", "Stripes", "Dots", "Grid", "Noise"};
+
+}
+
+const Bitmap* Textures::Find(const std::string& key)
+{
+    static std::map<std::string, Bitmap> made;
+    if (auto found = made.find(key); found != made.end())
+        return &found->second;
+    if (std::find(kSurfaces.begin(), kSurfaces.end(), key) == kSurfaces.end())
+        return nullptr;
+    return &(made[key] = Surface(key));
+}
+
+std::vector<std::string> Textures::Keys() { return {kSurfaces.begin(), kSurfaces.end()}; }
+
+const SpriteAtlas& SpriteAtlas::Get()
+{
+    static const SpriteAtlas atlas;
+    return atlas;
+}
+
+SpriteAtlas::SpriteAtlas()
+{
+    const std::vector<std::pair<std::string, Bitmap>> sprites = {
+        {"Icons/Coin", Coin()},       {"Icons/Skull", Skull()},   {"Icons/Syringe", Syringe()}, {"Icons/Lock", Lock()},
+        {"Icons/Advert", Advert()},   {"Icons/Star", Star()},     {"Icons/Check", Check()},     {"Icons/Heart", Heart()},
+        {"Particle/Soft", Soft()},    {"Particle/Spark", Spark()}, {"Particle/Ring", RingSprite()}, {"White", Solid(8)},
+    };
+    // Shelf packing in rows; a 2-pixel border of each sprite's edge keeps filtering clean.
+    constexpr int kWidth = 512, kPad = 2;
+    int x = 0, y = 0, shelf = 0;
+    std::vector<glm::ivec2> places;
+    for (const auto& [key, image] : sprites) {
+        if (x + image.Width + kPad * 2 > kWidth) {
+            x = 0;
+            y += shelf;
+            shelf = 0;
+        }
+        places.push_back({x + kPad, y + kPad});
+        x += image.Width + kPad * 2;
+        shelf = std::max(shelf, image.Height + kPad * 2);
+    }
+    const int height = y + shelf;
+    picture_ = {kWidth, height, std::vector<std::uint8_t>(static_cast<std::size_t>(kWidth) * height * 4, 0)};
+    for (std::size_t i = 0; i < sprites.size(); ++i) {
+        const Bitmap& image = sprites[i].second;
+        const glm::ivec2 at = places[i];
+        for (int row = -kPad; row < image.Height + kPad; ++row)
+            for (int column = -kPad; column < image.Width + kPad; ++column) {
+                const int sx = std::clamp(column, 0, image.Width - 1), sy = std::clamp(row, 0, image.Height - 1);
+                const std::uint8_t* from = &image.Pixels[(static_cast<std::size_t>(sy) * image.Width + sx) * 4];
+                std::uint8_t* to = &picture_.Pixels[(static_cast<std::size_t>(at.y + row) * kWidth + at.x + column) * 4];
+                std::copy(from, from + 4, to);
+            }
+        // Half-texel inset so sampling never bleeds into a neighbour.
+        rects_[sprites[i].first] = {(at.x + 0.5f) / kWidth, (at.y + 0.5f) / height, (at.x + image.Width - 0.5f) / kWidth,
+                                    (at.y + image.Height - 0.5f) / height};
+    }
+}
+
+const glm::vec4* SpriteAtlas::Find(const std::string& key) const
+{
+    auto found = rects_.find(key);
+    return found == rects_.end() ? nullptr : &found->second;
+}
+
+std::vector<std::string> SpriteAtlas::Keys() const
+{
+    std::vector<std::string> keys;
+    for (const auto& [key, rect] : rects_)
+        keys.push_back(key);
+    return keys;
+}
+
+}
