@@ -6,6 +6,8 @@
 #include "game/flow/InGameMoneyHelper.h"
 #include "game/flow/RestartButton.h"
 #include "game/persistence/GamePrefs.h"
+#include "game/results/WinMultipler.h"
+#include "game/services/SdkFront.h"
 #include "game/route/MovingArena.h"
 #include "game/route/MovingController.h"
 #include "platform/core/Engine.h"
@@ -139,12 +141,27 @@ void AutoplayBot::LeaveLevel()
     }
     if (heldFrames_ >= 0)
         return;
+    if (const WinMultipler* payout = GetEngine().FindComponent<WinMultipler>(); payout && !payout->IsPaying()) {
+        TapPayoutChoice(*payout);
+        return;
+    }
     for (RestartButton* button : GetEngine().FindComponents<RestartButton>())
         if (!button->IsLose)
             if (engine::RectTransform* rect = button->GetComponent<engine::RectTransform>()) {
                 Tap(rect->ScreenRect().Center());
                 return;
             }
+}
+
+// Every other win watches the advert for the multiplied payout, when one is ready.
+void AutoplayBot::TapPayoutChoice(const WinMultipler& payout)
+{
+    const bool advert = won_ % 2 == 0 && SdkFront::IsRewardedReady();
+    const engine::Transform* button = payout.GetTransform().Find(advert ? "Buttons/Rewarded" : "Buttons/NoThanks");
+    if (!button)
+        return;
+    if (engine::RectTransform* rect = button->Owner().GetComponent<engine::RectTransform>())
+        Tap(rect->ScreenRect().Center());
 }
 
 void AutoplayBot::Tap(glm::vec2 screen)

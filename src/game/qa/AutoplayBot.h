@@ -10,9 +10,10 @@
 namespace game {
 
 class MovingArena;
+class WinMultipler;
 
-// Plays levels headless like a player: taps to start, rides, and on a win presses the win
-// screen's button to go on to the next level. Until enemies exist there is nothing to aim at;
+// Plays levels headless like a player: taps to start, rides, and on a win takes the payout
+// (plainly or through the advert), then presses the win screen's button to go on. Until enemies exist there is nothing to aim at;
 // the arenas' own objectives finish them.
 class AutoplayBot : public engine::AutoplayDriver {
 public:
@@ -31,6 +32,7 @@ private:
     void WatchRide();
     void EndLevel(const std::string& result, const std::string& reason);
     void LeaveLevel();
+    void TapPayoutChoice(const WinMultipler& payout);
     void Tap(glm::vec2 screen);
     void ReleaseTap();
 
