@@ -41,6 +41,12 @@ void AutoplayBot::Begin(int firstLevel, int lastLevel)
     levelStartSeconds_ = Now();
 }
 
+void AutoplayBot::ChooseLevel(int level)
+{
+    GamePrefs::SetCurrentLevel(level - 1);
+    state_ = State::Done;
+}
+
 std::vector<std::string> AutoplayBot::TakeLines()
 {
     std::vector<std::string> taken;

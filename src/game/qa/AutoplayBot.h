@@ -18,6 +18,7 @@ class WinMultipler;
 class AutoplayBot : public engine::AutoplayDriver {
 public:
     void Begin(int firstLevel, int lastLevel) override;
+    void ChooseLevel(int level) override;
     bool Finished() const override { return state_ == State::Done; }
     std::vector<std::string> TakeLines() override;
 

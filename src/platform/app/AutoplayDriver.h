@@ -14,6 +14,8 @@ public:
 
     // Levels are the numbers players see; called once, before the start scene loads.
     virtual void Begin(int firstLevel, int lastLevel) = 0;
+    // Only makes the game start in this level, and plays nothing (pictures of a level).
+    virtual void ChooseLevel(int level) = 0;
     virtual bool Finished() const = 0;
     // JSON lines produced since the last call, in order.
     virtual std::vector<std::string> TakeLines() = 0;

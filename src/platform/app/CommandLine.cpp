@@ -23,6 +23,20 @@ bool ParseLevel(const std::string& text, int& out)
     return true;
 }
 
+// "WxH", each side 16 to 8192 pixels.
+bool ParseSize(const std::string& text, int& width, int& height)
+{
+    const std::size_t cross = text.find('x');
+    std::int64_t w = 0, h = 0;
+    if (cross == std::string::npos || !ParseInteger(text.substr(0, cross), w) || !ParseInteger(text.substr(cross + 1), h))
+        return false;
+    if (w < 16 || h < 16 || w > 8192 || h > 8192)
+        return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
 bool ParseSeconds(const std::string& text, double& out)
 {
     try {
@@ -46,6 +60,10 @@ std::string UsageText()
            "  --autoplay             with --headless: the built-in bot plays, one JSON line per level\n"
            "  --level N              with --autoplay: play level N\n"
            "  --levels A-B           with --autoplay: play levels A to B, letting the game advance\n"
+           "  --screenshot FILE.png  render off screen (no display needed) and write a PNG\n"
+           "  --level N              the level to show (the number players see)\n"
+           "  --at SECONDS           with --screenshot: simulated seconds after start-up (default 0)\n"
+           "  --size WxH             with --screenshot: picture size (default 540x960)\n"
            "  --data-dir DIR         where saved preferences, analytics and logs go\n"
            "  --content DIR          the content folder (default: content/ beside the binary)\n"
            "  --offline              no network: adverts never ready, no remote values\n"
@@ -135,6 +153,26 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& argument
                 return std::nullopt;
             }
             options.Seed = static_cast<std::uint64_t>(seed);
+        } else if (flag == "--screenshot") {
+            if (!value(options.Screenshot))
+                return std::nullopt;
+        } else if (flag == "--at") {
+            double seconds = 0;
+            if (!value(text))
+                return std::nullopt;
+            if (!ParseSeconds(text, seconds) || seconds < 0 || seconds > 24 * 3600) {
+                error = "--at needs a number of seconds, not '" + text + "'";
+                return std::nullopt;
+            }
+            options.At = seconds;
+        } else if (flag == "--size") {
+            if (!value(text))
+                return std::nullopt;
+            if (!ParseSize(text, options.Width, options.Height)) {
+                error = "--size needs WIDTHxHEIGHT in pixels (16 to 8192), not '" + text + "'";
+                return std::nullopt;
+            }
+            options.SizeGiven = true;
         } else {
             error = "unknown option '" + flag + "' (see --help)";
             return std::nullopt;
@@ -144,14 +182,25 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& argument
         error = "--frames and --seconds cannot be used together";
         return std::nullopt;
     }
-    if (options.Level && !options.Autoplay) {
-        error = "--level and --levels need --autoplay";
+    if (options.Level && !options.Autoplay && options.Screenshot.empty()) {
+        error = "--level and --levels need --autoplay or --screenshot";
         return std::nullopt;
     }
     if (options.Autoplay && (options.Frames || options.Seconds)) {
         error = "--autoplay runs until the levels are played; it takes no --frames or --seconds";
         return std::nullopt;
     }
+    if ((options.At || options.SizeGiven) && options.Screenshot.empty()) {
+        error = "--at and --size need --screenshot";
+        return std::nullopt;
+    }
+    if (!options.Screenshot.empty() && (options.Frames || options.Seconds)) {
+        error = "--screenshot takes its moment from --at, not --frames or --seconds";
+        return std::nullopt;
+    }
+    // A screenshot runs on simulated time like any headless run.
+    if (!options.Screenshot.empty())
+        options.Headless = true;
     if ((options.Frames || options.Seconds) && !options.Headless) {
         error = "--frames and --seconds need --headless";
         return std::nullopt;

@@ -16,12 +16,19 @@ struct Options {
     std::optional<std::int64_t> Frames;
     std::optional<double> Seconds;
     std::optional<std::uint64_t> Seed;
-    // The built-in bot plays levels FirstLevel..LastLevel (the numbers players see).
+    // The built-in bot plays levels Level..LastLevel; a screenshot shows Level (the numbers players
+    // see: saved level N - 1).
     bool Autoplay = false;
     std::optional<int> Level;
     std::optional<int> LastLevel;
     std::string DataDir;
     std::string ContentDir;
+    // Off-screen picture of the game at At simulated seconds, Width × Height pixels.
+    std::string Screenshot;
+    std::optional<double> At;
+    int Width = 540;
+    int Height = 960;
+    bool SizeGiven = false;
 };
 
 // Parses argv; on a bad flag or value returns nullopt and sets error to a one-line message.

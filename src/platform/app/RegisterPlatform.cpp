@@ -4,6 +4,8 @@
 #include "platform/anim/RegisterAnim.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/AsyncLoader.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/RegisterAudio.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/RegisterPhysics.h"
 #include "platform/ragdoll/RegisterRagdoll.h"
@@ -31,6 +33,7 @@ void RegisterPlatform(Registry& registry)
     RegisterSdk(registry);
     RegisterPhysics(registry);
     RegisterRagdoll(registry);
+    RegisterAudio(registry);
 }
 
 void InstallPlatform(Engine& engine)
@@ -42,6 +45,7 @@ void InstallPlatform(Engine& engine)
     engine.AddSystem(std::make_unique<AnimationSystem>());
     InstallSdk(engine);
     InstallPhysics(engine);
+    engine.AddSystem(std::make_unique<Audio>());
     if (Renderer::ContextIsCurrent())
         engine.AddSystem(std::make_unique<Renderer>(engine));
 }

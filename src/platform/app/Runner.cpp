@@ -106,6 +106,10 @@ bool Runner::Boot(const RegisterTypes& registerGame, std::string& error)
     environment.Offline = options_.Offline;
     if (options_.Seed)
         Random::Seed(*options_.Seed);
+    // Pictures and the window lay the interface out for their own size; plain headless runs keep
+    // the reference screen.
+    if (!options_.Screenshot.empty() || !options_.Headless)
+        engine.GetInput().SetScreenSize({static_cast<float>(options_.Width), static_cast<float>(options_.Height)});
     RegisterPlatform(engine.GetRegistry());
     if (registerGame)
         registerGame(engine.GetRegistry());
@@ -122,7 +126,7 @@ bool Runner::Boot(const RegisterTypes& registerGame, std::string& error)
         return false;
     }
     engine.SetSceneBuilder([&assets](Engine&, const std::string& scene) { return assets.BuildScene(scene); });
-    if (options_.Autoplay && !StartAutoplay(error))
+    if ((options_.Autoplay || options_.Level) && !StartAutoplay(error))
         return false;
     if (!engine.LoadSceneNow(startScene)) {
         error = "the start scene cannot be loaded";
@@ -133,7 +137,8 @@ bool Runner::Boot(const RegisterTypes& registerGame, std::string& error)
 
 AutoplayDriver* Runner::Autoplay() const { return autoplay_.Get(); }
 
-// The bot lives for the whole run, so it is created outside any scene.
+// The bot lives for the whole run, so it is created outside any scene. Without --autoplay it only
+// chooses the level a picture shows.
 bool Runner::StartAutoplay(std::string& error)
 {
     Engine& engine = *engine_;
@@ -148,7 +153,10 @@ bool Runner::StartAutoplay(std::string& error)
     AutoplayDriver& bot = static_cast<AutoplayDriver&>(holder.AddComponent(std::move(created), type, type->Callbacks));
     autoplay_ = &bot;
     const int first = options_.Level.value_or(1);
-    bot.Begin(first, options_.LastLevel.value_or(first));
+    if (options_.Autoplay)
+        bot.Begin(first, options_.LastLevel.value_or(first));
+    else
+        bot.ChooseLevel(first);
     return true;
 }
 
@@ -231,12 +239,10 @@ int RunMain(int argc, char** argv, const RegisterTypes& registerGame)
     try {
         if (options->CheckContent)
             return CheckContent(*options, registerGame);
-        if (!options->Headless) {
-            Log::Info("the window is not built yet: running headless");
-            options->Headless = true;
-            if (options->DataDir.empty())
-                options->DataDir = UserDataFolder().string();
-        }
+        if (!options->Screenshot.empty())
+            return RunScreenshot(*options, registerGame);
+        if (!options->Headless)
+            return RunWindowed(*options, registerGame);
         Runner runner(*options);
         if (!runner.Boot(registerGame, error)) {
             std::cerr << "popshot: " << error << std::endl;

@@ -48,6 +48,11 @@ private:
     Ref<AutoplayDriver> autoplay_;
 };
 
+// A picture of the game at --at simulated seconds, drawn off screen; returns the exit code.
+int RunScreenshot(const Options& options, const RegisterTypes& registerGame);
+// The game in its window until the window closes; returns the exit code.
+int RunWindowed(const Options& options, const RegisterTypes& registerGame);
+
 // The whole command line: parse, then check content or run; returns the process exit code.
 int RunMain(int argc, char** argv, const RegisterTypes& registerGame);
 

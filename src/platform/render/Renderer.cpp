@@ -17,6 +17,7 @@
 #include "platform/render/DebugOverlay.h"
 #include "platform/render/Font.h"
 #include "platform/render/Gl.h"
+#include "platform/render/InterfaceDrawer.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
@@ -25,6 +26,7 @@
 #include "platform/render/SkyGradient.h"
 #include "platform/render/Textures.h"
 #include "platform/render/WorldText.h"
+#include "platform/ui/Canvas.h"
 
 namespace engine {
 namespace {
@@ -107,7 +109,7 @@ struct Renderer::Impl {
     std::int64_t frame = 0;
     SpriteBatch sprites;
     DebugOverlay overlay;
-    std::vector<std::unique_ptr<Layer>> layers;
+    InterfaceDrawer interface;
     unsigned framebuffer = 0;
     glm::ivec2 targetSize{0};
     bool fixedTarget = false;
@@ -349,8 +351,6 @@ unsigned SpriteTextureOf(Renderer& renderer) { return renderer.impl_->spriteText
 unsigned FontTextureOf(Renderer& renderer) { return renderer.impl_->fontTexture; }
 glm::ivec2 TargetSizeOf(Renderer& renderer) { return renderer.size_; }
 
-void Renderer::AddLayer(std::unique_ptr<Layer> layer) { impl_->layers.push_back(std::move(layer)); }
-
 void Renderer::CountDrawCall(int triangles)
 {
     ++stats_.DrawCalls;
@@ -490,9 +490,10 @@ private:
         instance.params[1] = material ? material->GetFloat("_Change") : 0.0f;
         instance.params[2] = material ? material->RimStrength : 0.35f;
         instance.params[3] = material && material->Shader != ShaderKind::Lit ? 1.0f : 0.0f;
-        Batch& batch = batches_[Key{gpu, impl_.Texture(textureKey), pass}];
+        const GLuint texture = impl_.Texture(textureKey);
+        Batch& batch = batches_[Key{gpu, texture, pass}];
         batch.mesh = gpu;
-        batch.texture = impl_.Texture(textureKey);
+        batch.texture = texture;
         if (renderer.CastShadows && pass == Pass::Opaque)
             batch.casters.push_back(instance);
         else if (visible)
@@ -541,8 +542,7 @@ void Renderer::RenderFrame()
     for (Camera* camera : cameras)
         DrawCamera(*camera, renderers, size);
 
-    for (const std::unique_ptr<Layer>& layer : impl.layers)
-        layer->DrawLayer(*this);
+    impl.interface.Draw(engine_, *this, size);
     if (overlayVisible_)
         impl.overlay.Draw(engine_, stats_, glm::vec2(size));
     if (impl.frame % 60 == 0)
@@ -671,7 +671,8 @@ void Renderer::DrawEffects(const Camera& camera, const glm::mat4& viewProjection
         impl.sprites.Begin(viewProjection, impl.spriteTexture, impl.fontTexture);
         for (ParticleSystem* effect : engine_.FindComponents<ParticleSystem>()) {
             const Material* material = effect->ParticleMaterial.Get();
-            if (!effect->Enabled() || (material && material->Shader == ShaderKind::Additive) != additive)
+            if (!effect->Enabled() || (material && material->Shader == ShaderKind::Additive) != additive ||
+                effect->GetComponentInParent<Canvas>())
                 continue;
             const glm::vec4* uv = atlas.Find(material && !material->Texture.empty() ? material->Texture : "Particle/Soft");
             if (!uv)

@@ -23,7 +23,7 @@ struct FrameStats {
 };
 
 // Draws the scene with OpenGL ES 3.0: sky, lit and unlit meshes with swelling and damage tint,
-// shadows, particles, world text, then whatever is drawn on top (the interface) and the debug
+// shadows, particles, world text, then the interface tree on top and the debug
 // overlay. Only exists where a GL context is current; headless runs have none.
 class Renderer : public EngineSystem {
 public:
@@ -50,13 +50,6 @@ public:
     // GL errors the debug build found at the end of frames (0 means clean).
     int ErrorFrames() const { return errorFrames_; }
 
-    // Layers drawn after the scene (the interface), in the order added.
-    class Layer {
-    public:
-        virtual ~Layer() = default;
-        virtual void DrawLayer(Renderer& renderer) = 0;
-    };
-    void AddLayer(std::unique_ptr<Layer> layer);
     void CountDrawCall(int triangles);
 
     struct Impl;

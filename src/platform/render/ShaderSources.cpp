@@ -29,9 +29,11 @@ out vec4 v_shadow;
 void main() {
     mat4 model = mat4(i_model0, i_model1, i_model2, i_model3);
     vec4 world = model * vec4(a_position + a_swell * i_params.x, 1.0);
-    mat3 normalMatrix = transpose(inverse(mat3(model)));
+    // For rotation × scale, the inverse transpose is the matrix divided by the squared scales.
+    mat3 linear = mat3(model);
+    vec3 scale2 = vec3(dot(linear[0], linear[0]), dot(linear[1], linear[1]), dot(linear[2], linear[2]));
     v_world = world.xyz;
-    v_normal = normalize(normalMatrix * a_normal);
+    v_normal = normalize(linear * (a_normal / scale2));
     v_uv = a_uv;
     v_color = i_color;
     v_changeColor = i_changeColor;
@@ -132,7 +134,8 @@ void main() { o_color = vec4(v_color.rgb, 1.0); }
 
 // Everything drawn from quads: particles, world text and the interface. a_mode picks how a
 // fragment is coloured: 0 texture, 1 signed-distance text, 2 rounded rectangle, 3 soft disc.
-// a_local is the position inside the quad (0..1); a_fill is (method, amount, origin, radius).
+// a_local is the position inside the quad (0..1); a_fill is the radial fill (or the outline
+// colour of text).
 const char* const kSpriteVertex = R"(#version 300 es
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec2 a_uv;
@@ -169,25 +172,16 @@ out vec4 o_color;
 
 const float PI = 3.14159265;
 
-// Fill methods: 0 none, 1 horizontal, 2 vertical, 3 radial (clockwise from the top).
+// Radial fill: v_fill = (on, amount, clockwise, origin angle clockwise from the top).
 bool Filled() {
-    int method = int(v_fill.x + 0.5);
-    float amount = v_fill.y;
-    bool fromEnd = v_fill.z > 0.5;
-    if (method == 1)
-        return fromEnd ? v_local.x >= 1.0 - amount : v_local.x <= amount;
-    if (method == 2)
-        return fromEnd ? v_local.y >= 1.0 - amount : v_local.y <= amount;
-    if (method == 3) {
-        vec2 d = v_local - 0.5;
-        float angle = atan(d.x, d.y);
-        if (angle < 0.0)
-            angle += 2.0 * PI;
-        if (fromEnd)
-            angle = 2.0 * PI - angle;
-        return angle <= amount * 2.0 * PI;
-    }
-    return true;
+    if (v_fill.x < 0.5)
+        return true;
+    vec2 d = v_local - 0.5;
+    float angle = atan(d.x, d.y) - v_fill.w;
+    if (v_fill.z < 0.5)
+        angle = -angle;
+    angle = mod(angle, 2.0 * PI);
+    return angle <= v_fill.y * 2.0 * PI;
 }
 
 void main() {

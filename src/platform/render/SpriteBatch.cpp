@@ -80,9 +80,10 @@ void SpriteBatch::Quad(const glm::vec3 (&corners)[4], const glm::vec4& uv, const
             vertex.fill[3] = style.OutlineColor.b;
             vertex.extra[2] = style.Outline;
         } else {
-            vertex.fill[0] = static_cast<float>(style.Fill);
-            vertex.fill[1] = style.FillAmount;
-            vertex.fill[2] = style.FillFromEnd ? 1.0f : 0.0f;
+            vertex.fill[0] = style.Radial ? 1.0f : 0.0f;
+            vertex.fill[1] = style.RadialAmount;
+            vertex.fill[2] = style.RadialClockwise ? 1.0f : 0.0f;
+            vertex.fill[3] = style.RadialOrigin;
             vertex.extra[1] = style.PixelSize.x;
             vertex.extra[2] = style.PixelSize.y;
             vertex.extra[3] = style.CornerRadius;

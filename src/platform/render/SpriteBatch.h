@@ -16,13 +16,13 @@ namespace engine {
 class Renderer;
 
 enum class SpriteMode { Texture = 0, Text = 1, RoundedRect = 2, SoftDisc = 3 };
-enum class SpriteFill { None = 0, Horizontal = 1, Vertical = 2, Radial = 3 };
-
 struct SpriteStyle {
     SpriteMode Mode = SpriteMode::Texture;
-    SpriteFill Fill = SpriteFill::None;
-    float FillAmount = 1.0f;
-    bool FillFromEnd = false;
+    // A radial fill shows this fraction of a full turn from RadialOrigin (radians clockwise from the top).
+    bool Radial = false;
+    float RadialAmount = 1.0f;
+    bool RadialClockwise = true;
+    float RadialOrigin = 0.0f;
     // Rounded rectangles: size and corner radius in pixels. Text: outline width and colour.
     glm::vec2 PixelSize{0.0f};
     float CornerRadius = 0.0f;

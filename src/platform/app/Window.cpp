@@ -1,0 +1,301 @@
+#include <algorithm>
+#include <iostream>
+#include <map>
+
+#include <SDL.h>
+
+#include "platform/app/Application.h"
+#include "platform/audio/Audio.h"
+#include "platform/app/Runner.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/render/Gl.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/UiSystem.h"
+
+namespace engine {
+namespace {
+
+constexpr int kDefaultWidth = 540;
+constexpr int kDefaultHeight = 960;
+// A frame longer than this (a breakpoint, a dragged window) counts as this long.
+constexpr std::int64_t kLongestFrameTicks = 100'000;
+
+// The SDL window with its OpenGL ES 3.0 context; maps window events onto the engine's input.
+class Window {
+public:
+    ~Window()
+    {
+        if (context_) {
+            Renderer::SetContextCurrent(false);
+            SDL_GL_DeleteContext(context_);
+        }
+        if (window_)
+            SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+
+    bool Open(std::string& error)
+    {
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            error = std::string("cannot open a window (") + SDL_GetError() + "); use --headless or --screenshot without a display";
+            return false;
+        }
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+        const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+        // Multisampling where the driver offers it, plain otherwise.
+        for (int samples : {4, 0}) {
+            SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+            SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+            window_ = SDL_CreateWindow("Popshot", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDefaultWidth, kDefaultHeight, flags);
+            if (window_ && (context_ = SDL_GL_CreateContext(window_)))
+                break;
+            if (window_)
+                SDL_DestroyWindow(window_);
+            window_ = nullptr;
+        }
+        if (!context_) {
+            error = std::string("cannot create an OpenGL ES 3.0 context (") + SDL_GetError() + ")";
+            return false;
+        }
+        SDL_GL_MakeCurrent(window_, context_);
+        Renderer::SetContextCurrent(true);
+        Log::Info(std::string("window: ") + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", " +
+                  reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+        return true;
+    }
+
+    glm::ivec2 DrawableSize() const
+    {
+        int width = 0, height = 0;
+        SDL_GL_GetDrawableSize(window_, &width, &height);
+        return {std::max(width, 1), std::max(height, 1)};
+    }
+
+    void Run(Engine& engine)
+    {
+        Application& application = Application::Current();
+        engine.GetInput().SetScreenSize(glm::vec2(DrawableSize()));
+        const Uint64 frequency = SDL_GetPerformanceFrequency();
+        Uint64 last = SDL_GetPerformanceCounter();
+        while (Pump(engine)) {
+            ApplySettings(application);
+            if (paused_) {
+                SDL_WaitEventTimeout(nullptr, 100);
+                last = SDL_GetPerformanceCounter();
+                continue;
+            }
+            const Uint64 now = SDL_GetPerformanceCounter();
+            const std::int64_t ticks = static_cast<std::int64_t>((now - last) * Time::kTicksPerSecond / frequency);
+            last = now;
+            engine.Step(std::clamp<std::int64_t>(ticks, 0, kLongestFrameTicks));
+            SDL_GL_SwapWindow(window_);
+            LimitFrameRate(application, now, frequency);
+        }
+        application.Quitting.Raise();
+    }
+
+private:
+    bool Pump(Engine& engine)
+    {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            switch (event.type) {
+            case SDL_QUIT:
+                return false;
+            case SDL_WINDOWEVENT:
+                OnWindowEvent(engine, event.window);
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
+                    const glm::vec2 at = FromWindow(event.button.x, event.button.y);
+                    if (event.type == SDL_MOUSEBUTTONDOWN)
+                        engine.GetInput().PressFinger(kMouseFinger, at);
+                    else
+                        engine.GetInput().ReleaseFinger(kMouseFinger);
+                    mouseHeld_ = event.type == SDL_MOUSEBUTTONDOWN;
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                if (event.motion.which != SDL_TOUCH_MOUSEID) {
+                    const glm::vec2 at = FromWindow(event.motion.x, event.motion.y);
+                    engine.GetInput().MoveMouse(at);
+                    if (mouseHeld_)
+                        engine.GetInput().MoveFinger(kMouseFinger, at);
+                }
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP:
+                OnFinger(engine, event.tfinger);
+                break;
+            case SDL_KEYDOWN:
+                OnKey(engine, event.key.keysym.sym);
+                break;
+            case SDL_TEXTINPUT:
+                if (UiSystem* ui = UiSystem::Current())
+                    ui->TypeText(event.text.text);
+                break;
+            default:
+                break;
+            }
+        }
+        return true;
+    }
+
+    void OnWindowEvent(Engine& engine, const SDL_WindowEvent& event)
+    {
+        switch (event.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            engine.GetInput().SetScreenSize(glm::vec2(DrawableSize()));
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED:
+            SetPaused(true);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_RESTORED:
+            SetPaused(false);
+            break;
+        default:
+            break;
+        }
+    }
+
+    void OnFinger(Engine& engine, const SDL_TouchFingerEvent& event)
+    {
+        const glm::vec2 size = glm::vec2(DrawableSize());
+        const glm::vec2 at{event.x * size.x, (1.0f - event.y) * size.y};
+        Input& input = engine.GetInput();
+        if (event.type == SDL_FINGERDOWN) {
+            // Finger ids stay small and are reused, as on a phone; 0 belongs to the mouse.
+            int id = 1;
+            while (std::any_of(fingers_.begin(), fingers_.end(), [id](const auto& entry) { return entry.second == id; }))
+                ++id;
+            fingers_[event.fingerId] = id;
+            input.PressFinger(id, at);
+            return;
+        }
+        auto found = fingers_.find(event.fingerId);
+        if (found == fingers_.end())
+            return;
+        if (event.type == SDL_FINGERMOTION) {
+            input.MoveFinger(found->second, at);
+            return;
+        }
+        input.ReleaseFinger(found->second);
+        fingers_.erase(found);
+    }
+
+    void OnKey(Engine& engine, SDL_Keycode key)
+    {
+        if (key == SDLK_F1) {
+            if (Renderer* renderer = engine.GetSystem<Renderer>())
+                renderer->ToggleOverlay();
+            return;
+        }
+        UiSystem* ui = UiSystem::Current();
+        if (!ui)
+            return;
+        if (key == SDLK_BACKSPACE)
+            ui->DeleteBackward();
+        else if (key == SDLK_RETURN || key == SDLK_KP_ENTER)
+            ui->SubmitFocused();
+    }
+
+    // Window points to screen pixels with the origin bottom-left (high-DPI screens have more pixels).
+    glm::vec2 FromWindow(int x, int y) const
+    {
+        int width = 0, height = 0;
+        SDL_GetWindowSize(window_, &width, &height);
+        const glm::vec2 drawable = glm::vec2(DrawableSize());
+        const glm::vec2 scale = drawable / glm::vec2(std::max(width, 1), std::max(height, 1));
+        return {(static_cast<float>(x) + 0.5f) * scale.x, drawable.y - (static_cast<float>(y) + 0.5f) * scale.y};
+    }
+
+    void SetPaused(bool paused)
+    {
+        if (paused == paused_)
+            return;
+        paused_ = paused;
+        Application::Current().Paused.Raise(paused);
+    }
+
+    void ApplySettings(const Application& application)
+    {
+        // Below the display's rate the loop waits out the rest of each frame itself.
+        SetSwapInterval(1);
+        if (application.ScreenSleepAllowed != screenSleepAllowed_) {
+            screenSleepAllowed_ = application.ScreenSleepAllowed;
+            if (screenSleepAllowed_)
+                SDL_EnableScreenSaver();
+            else
+                SDL_DisableScreenSaver();
+        }
+    }
+
+    void SetSwapInterval(int interval)
+    {
+        if (interval == swapInterval_)
+            return;
+        swapInterval_ = interval;
+        // Adaptive vsync first, where the driver has it; plain vsync otherwise.
+        if (interval == 0 || SDL_GL_SetSwapInterval(-1) != 0)
+            SDL_GL_SetSwapInterval(interval);
+    }
+
+    static void LimitFrameRate(const Application& application, Uint64 started, Uint64 frequency)
+    {
+        if (application.TargetFrameRate <= 0)
+            return;
+        const Uint64 budget = frequency / static_cast<Uint64>(application.TargetFrameRate);
+        const Uint64 spent = SDL_GetPerformanceCounter() - started;
+        if (spent + frequency / 1000 < budget)
+            SDL_Delay(static_cast<Uint32>((budget - spent) * 1000 / frequency));
+    }
+
+    static constexpr int kMouseFinger = 0;
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext context_ = nullptr;
+    bool paused_ = false;
+    bool mouseHeld_ = false;
+    bool screenSleepAllowed_ = false;
+    int swapInterval_ = -2;
+    std::map<SDL_FingerID, int> fingers_;
+};
+
+}
+
+int RunWindowed(const Options& options, const RegisterTypes& registerGame)
+{
+    std::string error;
+    Window window;
+    if (!window.Open(error)) {
+        std::cerr << "popshot: " << error << std::endl;
+        return 1;
+    }
+    Options sized = options;
+    const glm::ivec2 size = window.DrawableSize();
+    sized.Width = size.x;
+    sized.Height = size.y;
+    // The runner (and the renderer in its engine) goes before the window's context.
+    Runner runner(sized);
+    if (!runner.Boot(registerGame, error)) {
+        std::cerr << "popshot: " << error << std::endl;
+        return 1;
+    }
+    if (Audio* audio = runner.GetEngine().GetSystem<Audio>())
+        audio->OpenDevice();
+    window.Run(runner.GetEngine());
+    return 0;
+}
+
+}

@@ -1,0 +1,109 @@
+#include "platform/audio/Audio.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "platform/audio/SoundSynth.h"
+#include "platform/core/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kChannels = 16;
+
+}
+
+struct Audio::Device {
+    // The mixer plays straight from these buffers, so they live as long as the chunks.
+    std::map<std::string, std::vector<std::int16_t>> samples;
+    std::map<std::string, Mix_Chunk*> chunks;
+
+    ~Device()
+    {
+        Mix_HaltChannel(-1);
+        for (auto& [name, chunk] : chunks)
+            Mix_FreeChunk(chunk);
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+};
+
+Audio::Audio() = default;
+Audio::~Audio() = default;
+
+Audio* Audio::Current() { return Engine::HasCurrent() ? Engine::Current().GetSystem<Audio>() : nullptr; }
+
+void Audio::PlayEffect(const std::string& name, float volume)
+{
+    if (Audio* audio = Current())
+        audio->Play(name, volume);
+}
+
+bool Audio::OpenDevice()
+{
+    if (device_)
+        return true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Info(std::string("no sound device (") + SDL_GetError() + "): playing silently");
+        return false;
+    }
+    // No format changes allowed: SDL converts for the hardware, so the synthesised buffers fit.
+    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, 512, nullptr, 0) != 0) {
+        Log::Info(std::string("no sound device (") + Mix_GetError() + "): playing silently");
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    Mix_AllocateChannels(kChannels);
+    auto device = std::make_unique<Device>();
+    for (const std::string& name : SoundSynth::Names()) {
+        std::vector<std::int16_t>& stereo = device->samples[name];
+        for (float sample : SoundSynth::Make(name, kSampleRate)) {
+            const auto value = static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * 32767.0f));
+            stereo.insert(stereo.end(), {value, value});
+        }
+        Mix_Chunk* chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(stereo.data()), static_cast<Uint32>(stereo.size() * sizeof(std::int16_t)));
+        if (chunk)
+            device->chunks[name] = chunk;
+    }
+    device_ = std::move(device);
+    return true;
+}
+
+void Audio::Play(const std::string& name, float volume)
+{
+    ++counts_[name];
+    if (std::find(SoundSynth::Names().begin(), SoundSynth::Names().end(), name) == SoundSynth::Names().end()) {
+        if (warned_.insert(name).second)
+            Log::Warning("no sound '" + name + "'");
+        return;
+    }
+    if (muted_ || !device_)
+        return;
+    auto found = device_->chunks.find(name);
+    if (found == device_->chunks.end())
+        return;
+    const int channel = Mix_PlayChannel(-1, found->second, 0);
+    if (channel >= 0)
+        Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+}
+
+void Audio::SetMuted(bool muted)
+{
+    muted_ = muted;
+    if (muted_ && device_)
+        Mix_HaltChannel(-1);
+}
+
+int Audio::PlayCount(const std::string& name) const
+{
+    auto found = counts_.find(name);
+    return found == counts_.end() ? 0 : found->second;
+}
+
+}

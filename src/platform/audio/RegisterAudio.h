@@ -1,0 +1,10 @@
+#pragma once
+
+namespace engine {
+
+class Registry;
+
+// Registers the sound components.
+void RegisterAudio(Registry& registry);
+
+}

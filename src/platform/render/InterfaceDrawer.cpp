@@ -1,0 +1,232 @@
+#include "platform/render/InterfaceDrawer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/geometric.hpp>
+#include <glm/gtc/constants.hpp>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/render/Font.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/RendererInternals.h"
+#include "platform/render/Textures.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiSystem.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kRounded = "Rounded";
+constexpr float kDefaultCornerRadius = 32.0f;
+
+// Element units per screen pixel along x, so text and corners follow the element's scale.
+float PixelsPerUnit(RectTransform& rect)
+{
+    return std::max(glm::distance(rect.LocalToScreen({1.0f, 0.0f}), rect.LocalToScreen({0.0f, 0.0f})), 1e-4f);
+}
+
+void Corners(RectTransform& rect, const Rect& local, glm::vec3 (&out)[4])
+{
+    const glm::vec2 points[4] = {local.Min, {local.Max.x, local.Min.y}, local.Max, {local.Min.x, local.Max.y}};
+    for (int i = 0; i < 4; ++i)
+        out[i] = glm::vec3(rect.LocalToScreen(points[i]), 0.0f);
+}
+
+// Radial origins as the interface names them (0 bottom, 1 right, 2 top, 3 left), as angles
+// clockwise from the top.
+float RadialOrigin(int origin)
+{
+    constexpr float kAngles[4] = {glm::pi<float>(), glm::half_pi<float>(), 0.0f, glm::three_over_two_pi<float>()};
+    return kAngles[std::clamp(origin, 0, 3)];
+}
+
+std::vector<std::string> WrapLines(const Font& font, const std::string& text, float size, float width)
+{
+    std::vector<std::string> lines;
+    std::stringstream paragraphs(text);
+    std::string paragraph;
+    while (std::getline(paragraphs, paragraph)) {
+        std::stringstream words(paragraph);
+        std::string word, line;
+        while (words >> word) {
+            const std::string candidate = line.empty() ? word : line + " " + word;
+            if (!line.empty() && font.MeasureWidth(candidate, size) > width) {
+                lines.push_back(line);
+                line = word;
+            } else {
+                line = candidate;
+            }
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+class Painter {
+public:
+    Painter(SpriteBatch& batch, std::set<std::string>& warned) : batch_(batch), warned_(warned) {}
+
+    void DrawImage(Image& image)
+    {
+        const Color color = image.DrawColor();
+        if (color.a <= 0.0f || image.VisibleFraction() <= 0.0f)
+            return;
+        RectTransform& rect = image.GetRect();
+        SpriteStyle style;
+        const SpriteAtlas& atlas = SpriteAtlas::Get();
+        glm::vec4 uv = *atlas.Find("White");
+        float aspect = 0.0f;
+        if (image.Sprite.rfind(kRounded, 0) == 0) {
+            style.Mode = SpriteMode::RoundedRect;
+            const std::string radius = image.Sprite.size() > 8 ? image.Sprite.substr(8) : std::string();
+            style.CornerRadius = (radius.empty() ? kDefaultCornerRadius : std::strtof(radius.c_str(), nullptr)) * PixelsPerUnit(rect);
+        } else if (!image.Sprite.empty()) {
+            if (const glm::vec4* found = atlas.Find(image.Sprite)) {
+                uv = *found;
+                aspect = (uv.z - uv.x) * atlas.Picture().Width / ((uv.w - uv.y) * atlas.Picture().Height);
+            } else if (warned_.insert(image.Sprite).second) {
+                Log::Warning("no sprite '" + image.Sprite + "'; drawing a plain rectangle");
+            }
+        }
+        const Rect covered = image.CoveredRect(aspect);
+        const Rect whole = WholeRect(image, aspect);
+        // A horizontal or vertical fill shows the matching part of the picture, not a squeezed one.
+        const glm::vec2 size = glm::max(whole.Size(), glm::vec2(1e-6f));
+        const glm::vec2 from = (covered.Min - whole.Min) / size, to = (covered.Max - whole.Min) / size;
+        const glm::vec4 cut{uv.x + (uv.z - uv.x) * from.x, uv.y + (uv.w - uv.y) * from.y, uv.x + (uv.z - uv.x) * to.x,
+                            uv.y + (uv.w - uv.y) * to.y};
+        if (image.DrawMode == ImageMode::Filled && image.Fill == FillMethod::Radial360) {
+            style.Radial = true;
+            style.RadialAmount = image.VisibleFraction();
+            style.RadialClockwise = image.FillClockwise;
+            style.RadialOrigin = RadialOrigin(image.FillOrigin);
+        }
+        style.PixelSize = covered.Size() * PixelsPerUnit(rect);
+        glm::vec3 corners[4];
+        Corners(rect, covered, corners);
+        batch_.Quad(corners, cut, color, style);
+    }
+
+    void DrawText(Text& text)
+    {
+        const Font& font = Font::Default();
+        const Color color = text.DrawColor();
+        if (!font.Loaded() || text.Value.empty() || color.a <= 0.0f)
+            return;
+        RectTransform& rect = text.GetRect();
+        const Rect box = rect.LocalRect();
+        const float size = text.FontSize;
+        const float lineHeight = size * 1.15f;
+        const std::vector<std::string> lines = WrapLines(font, text.Value, size, box.Size().x);
+        const glm::vec2 pivot = text.AlignmentPivot();
+        const float blockHeight = lineHeight * static_cast<float>(lines.size());
+        const float top = box.Min.y + (box.Size().y - blockHeight) * pivot.y + blockHeight;
+        // Centre the glyphs' visible height (ascent above the baseline) in each line.
+        const float lift = (lineHeight - font.Ascent(size) - font.Descent(size)) * 0.5f;
+        SpriteStyle style;
+        style.Mode = SpriteMode::Text;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const float width = font.MeasureWidth(lines[i], size);
+            const glm::vec2 pen{box.Min.x + (box.Size().x - width) * pivot.x, top - lineHeight * static_cast<float>(i + 1) + lift};
+            for (const Font::Placed& glyph : font.LayoutLine(lines[i], size)) {
+                glm::vec3 corners[4];
+                Corners(rect, {pen + glyph.Min, pen + glyph.Max}, corners);
+                batch_.Quad(corners, glyph.Uv, color, style);
+            }
+        }
+    }
+
+private:
+    static Rect WholeRect(const Image& image, float aspect)
+    {
+        Rect rect = image.GetRect().LocalRect();
+        const glm::vec2 size = rect.Size();
+        if (image.PreserveAspect && aspect > 0.0f && size.x > 0.0f && size.y > 0.0f) {
+            const glm::vec2 fitted = size.x / size.y > aspect ? glm::vec2(size.y * aspect, size.y) : glm::vec2(size.x, size.x / aspect);
+            rect = {rect.Center() - fitted * 0.5f, rect.Center() + fitted * 0.5f};
+        }
+        return rect;
+    }
+
+    SpriteBatch& batch_;
+    std::set<std::string>& warned_;
+};
+
+void Scissor(bool clipped, const Rect& clip)
+{
+    if (!clipped) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    glEnable(GL_SCISSOR_TEST);
+    const glm::ivec2 min = glm::ivec2(glm::floor(clip.Min));
+    const glm::ivec2 size = glm::max(glm::ivec2(glm::ceil(clip.Max)) - min, glm::ivec2(0));
+    glScissor(min.x, min.y, size.x, size.y);
+}
+
+}
+
+void InterfaceDrawer::Draw(Engine& engine, Renderer& renderer, glm::ivec2 size)
+{
+    UiSystem* ui = UiSystem::Current();
+    if (!ui)
+        return;
+    const std::vector<UiDrawItem> items = ui->DrawList();
+    std::vector<ParticleSystem*> effects;
+    for (ParticleSystem* effect : engine.FindComponents<ParticleSystem>())
+        if (effect->Enabled() && effect->ParticleCount() > 0 && effect->GetComponentInParent<Canvas>())
+            effects.push_back(effect);
+    if (items.empty() && effects.empty())
+        return;
+
+    SpriteBatch& batch = SpritesOf(renderer);
+    const glm::mat4 screen = glm::ortho(0.0f, static_cast<float>(size.x), 0.0f, static_cast<float>(size.y), -1.0f, 1.0f);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    batch.Begin(screen, SpriteTextureOf(renderer), FontTextureOf(renderer));
+    Painter painter(batch, warned_);
+    bool clipped = false;
+    Rect clip;
+    Scissor(false, clip);
+    for (const UiDrawItem& item : items) {
+        if (item.Clipped != clipped || (clipped && !(item.Clip == clip))) {
+            batch.Flush(renderer);
+            clipped = item.Clipped;
+            clip = item.Clip;
+            Scissor(clipped, clip);
+        }
+        if (Image* image = dynamic_cast<Image*>(item.Element))
+            painter.DrawImage(*image);
+        else if (Text* text = dynamic_cast<Text*>(item.Element))
+            painter.DrawText(*text);
+    }
+    batch.Flush(renderer);
+    Scissor(false, clip);
+
+    // Particles under a canvas live in screen pixels (the canvas's world space).
+    const SpriteAtlas& atlas = SpriteAtlas::Get();
+    for (ParticleSystem* effect : effects) {
+        const Material* material = effect->ParticleMaterial.Get();
+        const glm::vec4* uv = atlas.Find(material && !material->Texture.empty() ? material->Texture : "Particle/Soft");
+        for (const Particle& particle : effect->Particles()) {
+            const glm::vec3 centre = effect->WorldPosition(particle);
+            const float half = effect->SizeOf(particle) * 0.5f;
+            const glm::vec3 corners[4] = {centre + glm::vec3(-half, -half, 0), centre + glm::vec3(half, -half, 0),
+                                          centre + glm::vec3(half, half, 0), centre + glm::vec3(-half, half, 0)};
+            batch.Quad(corners, uv ? *uv : *atlas.Find("Particle/Soft"), effect->ColorOf(particle), {});
+        }
+    }
+    batch.Flush(renderer);
+}
+
+}

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/audio/Audio.h"
+#include "platform/audio/SoundPlayer.h"
+#include "platform/audio/SoundSynth.h"
+#include "platform/core/Log.h"
+#include "platform/reflect/Registry.h"
+#include "support/TestEngine.h"
+
+using namespace engine;
+
+namespace {
+
+// SDL reads the driver name when the audio subsystem starts.
+class AudioDriver {
+public:
+    explicit AudioDriver(const char* name) { setenv("SDL_AUDIODRIVER", name, 1); }
+    ~AudioDriver() { unsetenv("SDL_AUDIODRIVER"); }
+};
+
+}
+
+class EverySound : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(EverySound, IsAudibleUnclippedAndStartsAndEndsInSilence)
+{
+    const std::vector<float> samples = SoundSynth::Make(GetParam(), 44100);
+    ASSERT_GT(samples.size(), 44100u / 50);
+    EXPECT_LT(samples.size(), 44100u * 2) << "effects stay short";
+    float peak = 0.0f, energy = 0.0f;
+    for (float s : samples) {
+        peak = std::max(peak, std::abs(s));
+        energy += s * s;
+    }
+    EXPECT_LE(peak, 1.0f);
+    EXPECT_GT(peak, 0.3f);
+    EXPECT_GT(std::sqrt(energy / samples.size()), 0.01f);
+    EXPECT_LT(std::abs(samples.front()), 0.02f);
+    EXPECT_LT(std::abs(samples.back()), 0.02f);
+    EXPECT_EQ(SoundSynth::Make(GetParam(), 44100), samples) << "the same every time";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sounds, EverySound, ::testing::ValuesIn(SoundSynth::Names()), [](const auto& info) { return info.param; });
+
+TEST(Audio, WithoutADevicePlayingIsSilentAndCounted)
+{
+    testing_support::TestEngine test;
+    Audio* audio = Audio::Current();
+    ASSERT_TRUE(audio);
+    EXPECT_FALSE(audio->HasDevice());
+    LogCapture log;
+    Audio::PlayEffect("Coin");
+    Audio::PlayEffect("Coin", 0.5f);
+    EXPECT_EQ(audio->PlayCount("Coin"), 2);
+    EXPECT_TRUE(log.Lines().empty());
+    Audio::PlayEffect("Kazoo");
+    Audio::PlayEffect("Kazoo");
+    EXPECT_EQ(log.Count("no sound 'Kazoo'"), 1);
+}
+
+TEST(Audio, NoSoundDeviceIsSilenceNotAnError)
+{
+    AudioDriver driver("no-such-driver");
+    testing_support::TestEngine test;
+    LogCapture log;
+    EXPECT_FALSE(Audio::Current()->OpenDevice());
+    for (const LogLine& line : log.Lines())
+        EXPECT_NE(line.Level, LogLevel::Error) << line.Text;
+    Audio::PlayEffect("Pop");
+    EXPECT_EQ(Audio::Current()->PlayCount("Pop"), 1);
+}
+
+TEST(Audio, ADevicePlaysEffectsAndTheMuteSwitchSilencesThem)
+{
+    AudioDriver driver("dummy");
+    testing_support::TestEngine test;
+    Audio& audio = *Audio::Current();
+    ASSERT_TRUE(audio.OpenDevice());
+    EXPECT_TRUE(audio.HasDevice());
+    for (const std::string& name : SoundSynth::Names())
+        audio.Play(name);
+    audio.SetMuted(true);
+    EXPECT_TRUE(audio.Muted());
+    audio.Play("Win");
+    EXPECT_EQ(audio.PlayCount("Win"), 2);
+    audio.SetMuted(false);
+}
+
+TEST(Audio, ASoundPlayerPlaysItsSoundByName)
+{
+    testing_support::TestEngine test;
+    GameObject& button = test.engine.CreateObject("Button");
+    button.SetActive(false);
+    SoundPlayer& player = button.AddComponent<SoundPlayer>();
+    player.PlayOnEnable = true;
+    player.Sound = "Click";
+    button.SetActive(true);
+    EXPECT_EQ(Audio::Current()->PlayCount("Click"), 1);
+    EXPECT_TRUE(test.engine.GetRegistry().Call(player, "Play"));
+    EXPECT_TRUE(test.engine.GetRegistry().Call(player, "PlayNamed", std::string("Coin")));
+    EXPECT_EQ(Audio::Current()->PlayCount("Click"), 2);
+    EXPECT_EQ(Audio::Current()->PlayCount("Coin"), 1);
+}

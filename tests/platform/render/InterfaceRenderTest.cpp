@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include "platform/render/OffscreenScene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectMask.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiTestScene.h"
+
+using namespace engine;
+using testing_support::kHeight;
+using testing_support::kWidth;
+
+namespace {
+
+// A 600-unit square in the middle of a 1080 × 1920 canvas: 50 × 50 pixels on the 90 × 160 picture.
+class InterfaceScene : public testing_support::OffscreenScene {
+protected:
+    Image& Square(Color color = {1, 0, 0, 1})
+    {
+        ui = std::make_unique<testing_support::UiScene>(*test);
+        Image& image = ui->AddImage("Square", {0, 0}, {600, 600});
+        image.Color = color;
+        return image;
+    }
+    // Reddish pixels of the square's area, and of each of its quarters.
+    struct Coverage {
+        int total = 0;
+        int quarters[2][2] = {{0, 0}, {0, 0}};  // [right][top]
+    };
+    Coverage Measure() const
+    {
+        Coverage coverage;
+        for (int y = kHeight / 2 - 25; y < kHeight / 2 + 25; ++y)
+            for (int x = kWidth / 2 - 25; x < kWidth / 2 + 25; ++x)
+                if (Reddish(At(x, y))) {
+                    ++coverage.total;
+                    ++coverage.quarters[x >= kWidth / 2][y >= kHeight / 2];
+                }
+        return coverage;
+    }
+
+    std::unique_ptr<testing_support::UiScene> ui;
+};
+
+}
+
+TEST_F(InterfaceScene, ASolidImageCoversItsRectangleOverTheScene)
+{
+    Square();
+    Draw();
+    EXPECT_NEAR(Measure().total, 2500, 60);
+    EXPECT_FALSE(Reddish(At(kWidth / 2, kHeight / 2 + 30)));
+    EXPECT_EQ(renderer->ErrorFrames(), 0);
+}
+
+TEST_F(InterfaceScene, ARadialFillOfAQuarterCoversAQuarterFromItsOrigin)
+{
+    Image& image = Square();
+    image.DrawMode = ImageMode::Filled;
+    image.Fill = FillMethod::Radial360;
+    image.FillOrigin = 2;
+    image.FillClockwise = true;
+    image.FillAmount = 0.25f;
+    Draw();
+    Coverage coverage = Measure();
+    EXPECT_NEAR(coverage.total, 625, 40);
+    EXPECT_NEAR(coverage.quarters[1][1], 625, 40) << "clockwise from the top is the top-right quarter";
+
+    image.FillClockwise = false;
+    Draw();
+    coverage = Measure();
+    EXPECT_NEAR(coverage.quarters[0][1], 625, 40);
+    image.FillAmount = 0.75f;
+    image.FillOrigin = 0;
+    Draw();
+    coverage = Measure();
+    EXPECT_NEAR(coverage.total, 1875, 80);
+    EXPECT_LT(coverage.quarters[0][0], 40) << "counter-clockwise from the bottom, the bottom-left quarter comes last";
+}
+
+TEST_F(InterfaceScene, HorizontalAndVerticalFillsShowPartOfTheRectangle)
+{
+    Image& image = Square();
+    image.DrawMode = ImageMode::Filled;
+    image.Fill = FillMethod::Horizontal;
+    image.FillAmount = 0.5f;
+    Draw();
+    Coverage coverage = Measure();
+    EXPECT_NEAR(coverage.quarters[0][0] + coverage.quarters[0][1], 1250, 50);
+    EXPECT_LT(coverage.quarters[1][0] + coverage.quarters[1][1], 30);
+    image.Fill = FillMethod::Vertical;
+    image.FillOrigin = 1;
+    Draw();
+    coverage = Measure();
+    EXPECT_NEAR(coverage.quarters[0][1] + coverage.quarters[1][1], 1250, 50) << "from the top";
+}
+
+TEST_F(InterfaceScene, RoundedPanelsCutTheirCorners)
+{
+    Image& image = Square();
+    image.Sprite = "Rounded/150";
+    Draw();
+    EXPECT_TRUE(Reddish(At(kWidth / 2, kHeight / 2)));
+    EXPECT_FALSE(Reddish(At(kWidth / 2 - 24, kHeight / 2 - 24))) << "corner";
+    EXPECT_TRUE(Reddish(At(kWidth / 2, kHeight / 2 - 24))) << "edge middle";
+}
+
+TEST_F(InterfaceScene, LabelsAndIconsDraw)
+{
+    Image& back = Square({0, 0, 0, 1});
+    GameObject& label = test->engine.CreateObject("Label", &back.GetTransform());
+    label.AddComponent<RectTransform>().SizeDelta = {600, 600};
+    Text& text = label.AddComponent<Text>();
+    text.Value = "GO";
+    text.FontSize = 300;
+    text.Color = {1, 1, 1, 1};
+    Draw();
+    int white = 0;
+    for (int y = kHeight / 2 - 25; y < kHeight / 2 + 25; ++y)
+        for (int x = kWidth / 2 - 25; x < kWidth / 2 + 25; ++x)
+            white += At(x, y).r > 0.8f ? 1 : 0;
+    EXPECT_GT(white, 150);
+    EXPECT_LT(white, 1500);
+
+    text.Value.clear();
+    back.Sprite = "Icons/Coin";
+    back.Color = {1, 1, 1, 1};
+    Draw();
+    const glm::vec3 coin = At(kWidth / 2 + 10, kHeight / 2 + 10);
+    EXPECT_GT(coin.r, 0.8f);
+    EXPECT_GT(coin.g, 0.5f);
+    EXPECT_LT(coin.b, 0.4f) << "gold";
+}
+
+TEST_F(InterfaceScene, APressedButtonLooksDarker)
+{
+    Image& image = Square({1, 1, 1, 1});
+    image.Object().AddComponent<Button>();
+    Draw();
+    const glm::vec3 normal = At(kWidth / 2, kHeight / 2);
+    // The square under the finger, in screen pixels of the picture.
+    test->engine.GetInput().PressFinger(0, {kWidth / 2.0f, kHeight / 2.0f});
+    Draw();
+    Draw();
+    const glm::vec3 pressed = At(kWidth / 2, kHeight / 2);
+    EXPECT_LT(pressed.g, normal.g - 0.1f);
+    test->engine.GetInput().ReleaseFinger(0);
+    Draw();
+    Draw();
+    EXPECT_NEAR(At(kWidth / 2, kHeight / 2).g, normal.g, 0.02f);
+}
+
+TEST_F(InterfaceScene, AMaskClipsWhatScrollsOutOfIt)
+{
+    Image& viewport = Square({0, 0, 0, 0});
+    viewport.Object().AddComponent<RectMask>();
+    // Content four times as wide as the viewport, reaching out on both sides.
+    Image& content = ui->AddImage("Content", {150, 0}, {2400, 600}, &viewport.GetTransform());
+    content.Color = {1, 0, 0, 1};
+    Draw();
+    const Coverage coverage = Measure();
+    EXPECT_NEAR(coverage.total, 2500, 60) << "only the viewport's square shows";
+    EXPECT_FALSE(Reddish(At(kWidth / 2 + 30, kHeight / 2))) << "clipped on the right";
+    EXPECT_FALSE(Reddish(At(kWidth / 2 - 30, kHeight / 2))) << "and on the left";
+    viewport.Object().GetComponent<RectMask>()->SetEnabled(false);
+    Draw();
+    EXPECT_TRUE(Reddish(At(kWidth / 2 + 30, kHeight / 2))) << "without the mask it spills over";
+}
