@@ -2,6 +2,7 @@
 
 #include "game/Instance.h"
 #include "game/hud/HeadshootCounter.h"
+#include "platform/anim/Animator.h"
 #include "platform/reflect/Registry.h"
 
 namespace game {
@@ -26,12 +27,14 @@ void FeedbackText::PlayTntEnemy() { PlayBabum(); }
 
 void FeedbackText::Trigger(const char* name)
 {
-    (void)name;
+    if (anim)
+        anim->SetTrigger(name);
 }
 
 void FeedbackText::Register(engine::Registry& registry)
 {
     registry.Component<FeedbackText>("FeedbackText")
+        .Field("anim", &FeedbackText::anim)
         .Method("PlayBabum", &FeedbackText::PlayBabum)
         .Method("PlayTntEnemy", &FeedbackText::PlayTntEnemy);
 }

@@ -5,6 +5,7 @@
 #include "platform/core/Ref.h"
 
 namespace engine {
+class Animator;
 class Registry;
 }
 
@@ -14,6 +15,9 @@ namespace game {
 class FeedbackText : public engine::Component {
 public:
     static FeedbackText* Instance();
+
+    // The label's animation, with the triggers "Head" and "Boom".
+    engine::Ref<engine::Animator> anim;
 
     void Awake() override;
 

@@ -1,7 +1,9 @@
 #include "game/hud/RegisterHud.h"
 
 #include "game/hud/FeedbackText.h"
+#include "game/hud/HeadshootAnimationUI.h"
 #include "game/hud/HeadshootCounter.h"
+#include "game/hud/HeadshootCounterUI.h"
 
 namespace game {
 
@@ -9,6 +11,8 @@ void RegisterHud(engine::Registry& registry)
 {
     HeadshootCounter::Register(registry);
     FeedbackText::Register(registry);
+    HeadshootAnimationUI::Register(registry);
+    HeadshootCounterUI::Register(registry);
 }
 
 }

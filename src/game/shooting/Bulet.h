@@ -10,6 +10,7 @@
 #include "platform/core/SceneEvent.h"
 
 namespace engine {
+class Animator;
 class ParticleSystem;
 class Registry;
 class Rigidbody;
@@ -35,6 +36,8 @@ public:
     bool CanDamage = false;
     // Damage a body part takes from the injection.
     float Damage = 0.0f;
+    // The dart's own animation, optional.
+    engine::Ref<engine::Animator> anim;
     // Trigger set on the dart's animation when it injects.
     std::string OnEnterTriger;
     // Tip anchor: the probe ray starts here, along its forward axis.

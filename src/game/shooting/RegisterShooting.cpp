@@ -1,7 +1,13 @@
 #include "game/shooting/RegisterShooting.h"
 
+#include "game/shooting/Bulet.h"
+#include "game/shooting/BulletDamageEvent.h"
+#include "game/shooting/DildoRotationSetter.h"
+#include "game/shooting/MultiplerBullet.h"
+#include "game/shooting/PlayerHandsAnimationController.h"
 #include "game/shooting/ShootController.h"
 #include "game/shooting/ShootLogic.h"
+#include "game/shooting/ShootLogicSimple.h"
 #include "game/shooting/SyringaSkinData.h"
 #include "game/shooting/SyringeSkinData.h"
 #include "game/shooting/SyringeSkinSetter.h"
@@ -14,7 +20,13 @@ void RegisterShooting(engine::Registry& registry)
     SyringeSkinData::Register(registry);
     SyringeSkinSetter::Register(registry);
     ShootLogic::Register(registry);
+    ShootLogicSimple::Register(registry);
     ShootController::Register(registry);
+    PlayerHandsAnimationController::Register(registry);
+    Bulet::Register(registry);
+    DildoRotationSetter::Register(registry);
+    BulletDamageEvent::Register(registry);
+    MultiplerBullet::Register(registry);
 }
 
 }

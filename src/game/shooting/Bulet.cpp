@@ -1,0 +1,156 @@
+#include "game/shooting/Bulet.h"
+
+#include "game/enemies/Enemy.h"
+#include "game/flow/SlowMouSetter.h"
+#include "game/shooting/IBulTrig.h"
+#include "game/shooting/IDamagiable.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Transform.h"
+#include "platform/device/Haptics.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Collision.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/reflect/Registry.h"
+#include "platform/render/ParticleSystem.h"
+
+namespace game {
+
+namespace {
+
+// Darts pass through whatever sits on this layer.
+constexpr int kPassThroughLayer = 12;
+// Colliders on this layer stay on a stuck dart.
+constexpr int kKeptColliderLayer = 11;
+// Stuck or lost, every dart goes this long after its launch.
+constexpr float kLifetimeSeconds = 15.0f;
+
+void EndSlowMotion()
+{
+    if (SlowMouSetter* slowMotion = SlowMouSetter::Instance())
+        slowMotion->UnsetSlowMou();
+}
+
+}
+
+void Bulet::Flay()
+{
+    if (rig) {
+        rig->IsKinematic = false;
+        GetTransform().SetParent(nullptr, true);
+        rig->AddForce(FlayForce * FlayDirection, engine::ForceMode::Impulse);
+    } else {
+        GetTransform().SetParent(nullptr, true);
+    }
+    CanDamage = true;
+    GetEngine().Destroy(Object(), kLifetimeSeconds);
+    if (SlowMouSetter* slowMotion = SlowMouSetter::Instance())
+        slowMotion->SetSlowMou();
+    OnFlay.Invoke();
+}
+
+void Bulet::OnCollisionEnter(const engine::Collision& collision)
+{
+    if (collision.OtherObject && collision.OtherObject->Layer() == kPassThroughLayer) {
+        if (engine::Collider* own = GetComponent<engine::Collider>(); own && collision.Other)
+            engine::Physics::IgnoreCollision(*collision.Other, *own);
+        return;
+    }
+    if (!CanDamage)
+        return;
+    if (rig)
+        rig->UseGravity = true;
+    if (!Raycasttransform)
+        return;
+
+    const glm::vec3 impact = collision.RelativeVelocity;
+    const glm::vec3 point = collision.Contacts.empty() ? GetTransform().Position() : collision.FirstContact().Point;
+    const engine::Transform& tip = *Raycasttransform;
+    engine::RaycastHit hit;
+    const bool found = engine::Physics::Raycast(tip.Position(), tip.Forward(), RaycastDistance_,
+                                                engine::Physics::GetMask({"NoCollision"}), hit);
+    if (!found || !hit.Object)
+        return;
+    // Removals wait for the end of the frame, so the hit object outlives every hook below.
+    if (Enemy* enemy = hit.Object->GetComponentInParent<Enemy>()) {
+        EndSlowMotion();
+        IsInsideEnemy(*enemy);
+    }
+    IDamagiable* damagiable = hit.Object->GetComponent<IDamagiable>();
+    if (!damagiable)
+        return;
+    EndSlowMotion();
+    if (anim)
+        anim->SetTrigger(OnEnterTriger);
+    damagiable->Damage(*this, impact, point);
+    CanDamage = false;
+    engine::Haptics::LightImpact();
+    OnInject.Invoke();
+}
+
+void Bulet::IsInsideEnemy(Enemy& enemy) { OnEnemyHited.Raise(enemy); }
+
+void Bulet::DisableBulletFisics()
+{
+    if (engine::Rigidbody* body = rig.Get()) {
+        // Out of the world at once: the removal itself waits for the end of the frame.
+        body->SetEnabled(false);
+        GetEngine().Destroy(*body);
+    }
+    for (engine::Collider* collider : Object().GetComponentsInChildren<engine::Collider>(true)) {
+        if (collider->Object().Layer() == kKeptColliderLayer)
+            continue;
+        collider->SetEnabled(false);
+        GetEngine().Destroy(*collider);
+    }
+    OnPhisicDisabled.Invoke();
+}
+
+void Bulet::OnTriggerEnter(engine::Collider& other)
+{
+    if (IBulTrig* trigger = other.Object().GetComponent<IBulTrig>())
+        trigger->Hited(*this);
+}
+
+void Bulet::StartParticleFlow(Calback call, float time)
+{
+    if (!CurgeParticle)
+        return;
+    CurgeParticle->Object().SetActive(true);
+    CurgeParticle->Play();
+    callPart = std::move(call);
+    Invoke("StopParticle", time);
+}
+
+void Bulet::StopParticle()
+{
+    if (!CurgeParticle)
+        return;
+    CurgeParticle->Stop();
+    if (callPart)
+        callPart();
+}
+
+void Bulet::Register(engine::Registry& registry)
+{
+    registry.Component<Bulet>("Bulet")
+        .Field("rig", &Bulet::rig)
+        .Field("FlayDirection", &Bulet::FlayDirection)
+        .Field("FlayForce", &Bulet::FlayForce)
+        .Field("CanDamage", &Bulet::CanDamage)
+        .Field("Damage", &Bulet::Damage)
+        .Field("anim", &Bulet::anim)
+        .Field("OnEnterTriger", &Bulet::OnEnterTriger)
+        .Field("Raycasttransform", &Bulet::Raycasttransform)
+        .Field("RaycastDistance", &Bulet::RaycastDistance_)
+        .Field("CurgeParticle", &Bulet::CurgeParticle)
+        .Field("OnInject", &Bulet::OnInject)
+        .Field("OnFlay", &Bulet::OnFlay)
+        .Field("OnPhisicDisabled", &Bulet::OnPhisicDisabled)
+        .Method("Flay", &Bulet::Flay)
+        .Method("StopParticle", &Bulet::StopParticle)
+        .Method("DisableBulletFisics", &Bulet::DisableBulletFisics);
+}
+
+}

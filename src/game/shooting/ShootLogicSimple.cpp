@@ -1,0 +1,238 @@
+#include "game/shooting/ShootLogicSimple.h"
+
+#include <glm/geometric.hpp>
+
+#include "game/flow/GameManager.h"
+#include "game/shooting/Bulet.h"
+#include "game/shooting/MouseOverUILayerObject.h"
+#include "game/shooting/PlayerHandsAnimationController.h"
+#include "game/shooting/SceneCamera.h"
+#include "game/shooting/SyringaSkinData.h"
+#include "game/shooting/SyringeSkinSetter.h"
+#include "platform/assets/AssetDatabase.h"
+#include "platform/core/Log.h"
+#include "platform/core/Transform.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Physics.h"
+#include "platform/reflect/Registry.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/UiSystem.h"
+
+namespace game {
+
+namespace {
+
+bool OverInterface(int fingerId)
+{
+    engine::UiSystem* ui = engine::UiSystem::Current();
+    return ui && ui->IsPointerOverElement(fingerId);
+}
+
+bool MouseOverInterface()
+{
+    engine::UiSystem* ui = engine::UiSystem::Current();
+    return (ui && ui->IsPointerOverElement()) || MouseOverUILayerObject::IsPointerOverUIObject();
+}
+
+glm::vec3 NormalisedOrZero(const glm::vec3& v)
+{
+    const float length = glm::length(v);
+    return length < 0.00001f ? glm::vec3(0.0f) : v / length;
+}
+
+}
+
+void ShootLogicSimple::Start()
+{
+    if (!mainCamera)
+        mainCamera = SceneCamera();
+}
+
+engine::Camera* ShootLogicSimple::AimCamera()
+{
+    // A rig created before the scene's camera finds it on its first throw.
+    if (!mainCamera)
+        mainCamera = SceneCamera();
+    return mainCamera.Get();
+}
+
+void ShootLogicSimple::FixedUpdate()
+{
+    if (!IsActive)
+        return;
+    if (GameManager* manager = GameManager::Instance(); manager && !manager->IsPlaying)
+        return;
+    ReadInput();
+}
+
+void ShootLogicSimple::ReadInput()
+{
+    const engine::Input& input = GetEngine().GetInput();
+    bool blocked = false;
+    for (const engine::Touch& touch : input.Touches()) {
+        if (touch.Phase == engine::TouchPhase::Began && OverInterface(touch.FingerId))
+            blocked = true;
+        if (touch.Phase == engine::TouchPhase::Ended)
+            return;
+    }
+    if (blocked)
+        return;
+
+    if (input.ButtonHeld()) {
+        if (MouseOverInterface())
+            return;
+        if (!Presed_) {
+            Presed_ = true;
+            TrayShoot(glm::vec3(input.Pointer(), 0.0f));
+        }
+    } else {
+        Presed_ = false;
+    }
+
+    for (const engine::Touch& touch : input.Touches())
+        if (touch.Phase == engine::TouchPhase::Began)
+            TrayShoot(glm::vec3(touch.Position, 0.0f));
+}
+
+void ShootLogicSimple::EnableShootMode()
+{
+    if (IsActive)
+        return;
+    IsActive = true;
+    if (PlayerHandsAnimationController* hands = animcontroll.Get()) {
+        hands->SetToSimple();
+        throwListener_ = hands->OnAnimationThrow.AddListener(*this, [this] { BulletGoFlay(); });
+    }
+}
+
+void ShootLogicSimple::DisableShootMode()
+{
+    if (!IsActive)
+        return;
+    IsActive = false;
+    if (PlayerHandsAnimationController* hands = animcontroll.Get())
+        hands->OnAnimationThrow.RemoveListener(throwListener_);
+    throwListener_ = 0;
+    if (Bulet* waiting = CurentBullet.Get())
+        GetEngine().Destroy(waiting->Object());
+    CurentBullet = nullptr;
+}
+
+void ShootLogicSimple::UpdateShootMode(const SyringaSkinData& data)
+{
+    Bullet = data.Prefab;
+    PrepareCurentBullet();
+}
+
+void ShootLogicSimple::UpdateShootMode()
+{
+    if (SyringeSkinSetter* setter = SyringeSkinSetter::Instance())
+        Bullet = setter->GetSkinPrefabAndSetData();
+    PrepareCurentBullet();
+}
+
+void ShootLogicSimple::PrepareCurentBullet()
+{
+    if (!IsActive)
+        return;
+    engine::GameObject* copy = Bullet.Empty() ? nullptr : engine::Assets().Instantiate(Bullet, Position.Get());
+    if (Bulet* previous = CurentBullet.Get())
+        GetEngine().Destroy(previous->Object());
+    CurentBullet = nullptr;
+    if (!copy) {
+        engine::Log::Warning("ShootLogicSimple: no dart template '" + Bullet.Key + "'");
+        return;
+    }
+    Bulet* dart = copy->GetComponent<Bulet>();
+    if (!dart) {
+        engine::Log::Warning("ShootLogicSimple: the template '" + Bullet.Key + "' has no Bulet");
+        GetEngine().Destroy(*copy);
+        return;
+    }
+    CurentBullet = dart;
+}
+
+void ShootLogicSimple::TrayShoot(const glm::vec3& NewPos)
+{
+    if (UseRayShooting)
+        TrayToShootRays(NewPos);
+    else
+        TrayToShootRaycasting();
+}
+
+void ShootLogicSimple::TrayToShootRays(const glm::vec3& NewPos)
+{
+    engine::Camera* camera = AimCamera();
+    if (!CurentBullet || !camera)
+        return;
+    const engine::Ray ray = camera->ScreenPointToRay(glm::vec2(NewPos));
+    glm::vec3 target = ray.GetPoint(RayDistance);
+    if (UseHybrideDistance) {
+        engine::RaycastHit hit;
+        if (engine::Physics::Raycast(ray.Origin, ray.Direction, engine::kInfiniteDistance,
+                                     engine::Physics::GetMask({"NoCollision"}), hit))
+            target = hit.Point;
+    }
+    Shoot(target);
+}
+
+void ShootLogicSimple::TrayToShootRaycasting()
+{
+    engine::Camera* camera = AimCamera();
+    if (!CurentBullet || !camera)
+        return;
+    const engine::Ray ray = camera->ScreenPointToRay(GetEngine().GetInput().Pointer());
+    engine::RaycastHit hit;
+    if (engine::Physics::Raycast(ray.Origin, ray.Direction, engine::kInfiniteDistance,
+                                 engine::Physics::GetMask({"NoCollision"}), hit)) {
+        engine::Log::Error("HitFinded");
+        Shoot(hit.Point);
+        return;
+    }
+    Shoot(CurentBullet->GetTransform().Position() + ray.Direction);
+}
+
+void ShootLogicSimple::Shoot(const glm::vec3& Direction)
+{
+    if (!CurentBullet)
+        return;
+    LastDirectio_ = Direction;
+    if (PlayerHandsAnimationController* hands = animcontroll.Get())
+        hands->Throw();
+    else
+        BulletGoFlay();  // a rig without hands releases at once
+}
+
+void ShootLogicSimple::BulletGoFlay()
+{
+    Bulet* dart = CurentBullet.Get();
+    if (!dart)
+        return;
+    engine::Transform& transform = dart->GetTransform();
+    const glm::vec3 direction = NormalisedOrZero(LastDirectio_ - transform.Position());
+    transform.SetRotation(direction == glm::vec3(0.0f) ? glm::quat(1, 0, 0, 0) : engine::LookRotation(-direction));
+    dart->FlayDirection = direction;
+    dart->Flay();
+    CurentBullet = nullptr;
+    Invoke("PrepareCurentBullet", DelayToNext);
+    WasShooted();
+}
+
+void ShootLogicSimple::Register(engine::Registry& registry)
+{
+    registry.Component<ShootLogicSimple>("ShootLogicSimple")
+        .Inherits<ShootLogic>()
+        .Field("Bullet", &ShootLogicSimple::Bullet)
+        .Field("Position", &ShootLogicSimple::Position)
+        .Field("CurentBullet", &ShootLogicSimple::CurentBullet)
+        .Field("DelayToNext", &ShootLogicSimple::DelayToNext)
+        .Field("RayDistance", &ShootLogicSimple::RayDistance)
+        .Field("UseRayShooting", &ShootLogicSimple::UseRayShooting)
+        .Field("mainCamera", &ShootLogicSimple::mainCamera)
+        .Field("UseHybrideDistance", &ShootLogicSimple::UseHybrideDistance)
+        .Field("animcontroll", &ShootLogicSimple::animcontroll)
+        .Method("PrepareCurentBullet", &ShootLogicSimple::PrepareCurentBullet)
+        .Method("BulletGoFlay", &ShootLogicSimple::BulletGoFlay);
+}
+
+}
