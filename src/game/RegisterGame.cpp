@@ -3,11 +3,12 @@
 #include "game/enemies/RegisterEnemies.h"
 #include "game/flow/RegisterFlow.h"
 #include "game/hud/RegisterHud.h"
+#include "game/qa/RegisterQa.h"
 #include "game/results/RegisterResults.h"
 #include "game/route/RegisterRoute.h"
 #include "game/services/RegisterServices.h"
-#include "game/shop/RegisterShop.h"
 #include "game/shooting/RegisterShooting.h"
+#include "game/shop/RegisterShop.h"
 #include "platform/reflect/Registry.h"
 
 namespace game {
@@ -21,6 +22,7 @@ void RegisterGame(engine::Registry& registry)
     RegisterFlow(registry);
     RegisterRoute(registry);
     RegisterShop(registry);
+    RegisterQa(registry);
     RegisterEnemies(registry);
 }
 

@@ -103,6 +103,7 @@ void GameManager::Win()
     if (wasSeted_)
         return;
     wasSeted_ = true;
+    won_ = true;
     IsPlaying = false;
     GamePrefs::SetCurrentLevel(GamePrefs::GetCurrentLevel() + 1);
     if (UIManager* screens = UIManager::Instance())

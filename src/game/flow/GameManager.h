@@ -32,6 +32,8 @@ public:
     void Revived();
     bool IsWaitingForTap() const { return IsSequenceRunning(waiting_); }
     bool WasSeted() const { return wasSeted_; }
+    // The level ended in a win (and was not lost first).
+    bool HasWon() const { return won_; }
 
     static void Register(engine::Registry& registry);
 
@@ -39,6 +41,7 @@ private:
     engine::Sequence waitForTap();
 
     bool wasSeted_ = false;
+    bool won_ = false;
     bool started_ = false;
     engine::SequenceId waiting_ = 0;
 };

@@ -57,14 +57,19 @@ void LevelManager::Init()
     OldLoadedLevel_ = key;
 }
 
-std::string LevelManager::GetLoadingLevelKey() const
+// The saved level keeps counting up; only the template number wraps (a count below 1 counts as 1).
+int LevelManager::LevelNumber() const
 {
     const int count = CountLevel > 0 ? CountLevel : 1;
     const int saved = GamePrefs::GetCurrentLevel();
-    const int number = ((saved % count) + count) % count + 1;
+    return ((saved % count) + count) % count + 1;
+}
+
+std::string LevelManager::GetLoadingLevelKey() const
+{
     if (AbNameData)
-        return AbNameData->GetLevelNameFromId(number);
-    return "Level" + std::to_string(number);
+        return AbNameData->GetLevelNameFromId(LevelNumber());
+    return "Level" + std::to_string(LevelNumber());
 }
 
 void LevelManager::Load(const std::string& key)
@@ -106,9 +111,7 @@ engine::Sequence LevelManager::WaitUntilFinish(engine::LoadHandle handle, std::s
 // A renamed key falls back to the plain key of the same number, which falls back to the first level.
 std::string LevelManager::FallbackKey(const std::string& failed) const
 {
-    const int count = CountLevel > 0 ? CountLevel : 1;
-    const int saved = GamePrefs::GetCurrentLevel();
-    const std::string plain = "Level" + std::to_string(((saved % count) + count) % count + 1);
+    const std::string plain = "Level" + std::to_string(LevelNumber());
     if (failed != plain && failed != "Level1")
         return plain;
     return failed != "Level1" ? "Level1" : std::string();

@@ -45,6 +45,7 @@ public:
 
 private:
     void Created();
+    int LevelNumber() const;
     void Load(const std::string& key);
     engine::Sequence WaitUntilFinish(engine::LoadHandle handle, std::string key);
     std::string FallbackKey(const std::string& failed) const;

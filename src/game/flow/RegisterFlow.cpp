@@ -1,6 +1,7 @@
 #include "game/flow/RegisterFlow.h"
 
 #include "game/flow/BossLevelData.h"
+#include "game/flow/CharacterTrigerEnterEvent.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/InGameMoneyHelper.h"
 #include "game/flow/LevelManager.h"
@@ -29,6 +30,7 @@ void RegisterFlow(engine::Registry& registry)
     SlowMouSetter::Register(registry);
     RestartInvokeSc::Register(registry);
     SetModuleNew::Register(registry);
+    CharacterTrigerEnterEvent::Register(registry);
 }
 
 }

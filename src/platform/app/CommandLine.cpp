@@ -13,6 +13,16 @@ bool ParseInteger(const std::string& text, std::int64_t& out)
     return failure == std::errc() && at == end;
 }
 
+// A level number players see: 1 or more.
+bool ParseLevel(const std::string& text, int& out)
+{
+    std::int64_t value = 0;
+    if (!ParseInteger(text, value) || value < 1 || value > 1'000'000)
+        return false;
+    out = static_cast<int>(value);
+    return true;
+}
+
 // "WxH", each side 16 to 8192 pixels.
 bool ParseSize(const std::string& text, int& width, int& height)
 {
@@ -47,8 +57,10 @@ std::string UsageText()
            "  --frames N             with --headless: run N frames (1/60 s each)\n"
            "  --seconds S            with --headless: run S simulated seconds\n"
            "  --seed S               seed of the game's random numbers\n"
+           "  --autoplay             with --headless: the built-in bot plays, one JSON line per level\n"
+           "  --level N              the level to play (--autoplay) or show (--screenshot)\n"
+           "  --levels A-B           with --autoplay: play levels A to B, letting the game advance\n"
            "  --screenshot FILE.png  render off screen (no display needed) and write a PNG\n"
-           "  --level N              the level to show (the number players see)\n"
            "  --at SECONDS           with --screenshot: simulated seconds after start-up (default 0)\n"
            "  --size WxH             with --screenshot: picture size (default 540x960)\n"
            "  --data-dir DIR         where saved preferences, analytics and logs go\n"
@@ -79,6 +91,30 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& argument
             options.Version = true;
         } else if (flag == "--headless") {
             options.Headless = true;
+        } else if (flag == "--autoplay") {
+            options.Autoplay = true;
+        } else if (flag == "--level") {
+            int level = 0;
+            if (!value(text))
+                return std::nullopt;
+            if (options.Level || !ParseLevel(text, level)) {
+                error = options.Level ? "--level and --levels cannot be used together" : "--level needs a level number from 1, not '" + text + "'";
+                return std::nullopt;
+            }
+            options.Level = level;
+        } else if (flag == "--levels") {
+            int first = 0;
+            int last = 0;
+            if (!value(text))
+                return std::nullopt;
+            const std::size_t dash = text.find('-');
+            if (options.Level || dash == std::string::npos || !ParseLevel(text.substr(0, dash), first) ||
+                !ParseLevel(text.substr(dash + 1), last) || last < first) {
+                error = options.Level ? "--level and --levels cannot be used together" : "--levels needs A-B with 1 <= A <= B, not '" + text + "'";
+                return std::nullopt;
+            }
+            options.Level = first;
+            options.LastLevel = last;
         } else if (flag == "--offline") {
             options.Offline = true;
         } else if (flag == "--check-content") {
@@ -119,15 +155,6 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& argument
         } else if (flag == "--screenshot") {
             if (!value(options.Screenshot))
                 return std::nullopt;
-        } else if (flag == "--level") {
-            std::int64_t level = 0;
-            if (!value(text))
-                return std::nullopt;
-            if (!ParseInteger(text, level) || level < 1 || level > 1'000'000) {
-                error = "--level needs a level number from 1, not '" + text + "'";
-                return std::nullopt;
-            }
-            options.Level = static_cast<int>(level);
         } else if (flag == "--at") {
             double seconds = 0;
             if (!value(text))
@@ -152,6 +179,14 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& argument
     }
     if (options.Frames && options.Seconds) {
         error = "--frames and --seconds cannot be used together";
+        return std::nullopt;
+    }
+    if (options.Level && !options.Autoplay && options.Screenshot.empty()) {
+        error = "--level and --levels need --autoplay or --screenshot";
+        return std::nullopt;
+    }
+    if (options.Autoplay && (options.Frames || options.Seconds)) {
+        error = "--autoplay runs until the levels are played; it takes no --frames or --seconds";
         return std::nullopt;
     }
     if ((options.At || options.SizeGiven) && options.Screenshot.empty()) {

@@ -16,10 +16,13 @@ struct Options {
     std::optional<std::int64_t> Frames;
     std::optional<double> Seconds;
     std::optional<std::uint64_t> Seed;
+    // The built-in bot plays levels Level..LastLevel; a screenshot shows Level (the numbers players
+    // see: saved level N - 1).
+    bool Autoplay = false;
+    std::optional<int> Level;
+    std::optional<int> LastLevel;
     std::string DataDir;
     std::string ContentDir;
-    // The level number players see (saved level N - 1).
-    std::optional<int> Level;
     // Off-screen picture of the game at At simulated seconds, Width × Height pixels.
     std::string Screenshot;
     std::optional<double> At;

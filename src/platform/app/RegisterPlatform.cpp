@@ -7,6 +7,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/audio/RegisterAudio.h"
 #include "platform/core/Engine.h"
+#include "platform/device/DevicePrefs.h"
 #include "platform/physics/RegisterPhysics.h"
 #include "platform/ragdoll/RegisterRagdoll.h"
 #include "platform/reflect/Registry.h"
@@ -25,26 +26,27 @@ namespace engine {
 // Each facility adds one line to each of these.
 void RegisterPlatform(Registry& registry)
 {
-    RegisterPhysics(registry);
-    RegisterRagdoll(registry);
     RegisterSpline(registry);
     RegisterUi(registry);
     RegisterTween(registry);
     RegisterAnim(registry);
     RegisterRender(registry);
     RegisterSdk(registry);
+    RegisterPhysics(registry);
+    RegisterRagdoll(registry);
     RegisterAudio(registry);
 }
 
 void InstallPlatform(Engine& engine)
 {
-    InstallPhysics(engine);
     if (AssetDatabase* assets = engine.GetSystem<AssetDatabase>())
         engine.AddSystem(std::make_unique<AsyncLoader>(engine, assets->Root()));
     engine.AddSystem(std::make_unique<UiSystem>(engine));
     engine.AddSystem(std::make_unique<TweenSystem>(engine));
     engine.AddSystem(std::make_unique<AnimationSystem>());
     InstallSdk(engine);
+    DevicePrefs::SaveWithTheApplication(engine);
+    InstallPhysics(engine);
     engine.AddSystem(std::make_unique<Audio>());
     if (Renderer::ContextIsCurrent())
         engine.AddSystem(std::make_unique<Renderer>(engine));

@@ -8,6 +8,7 @@
 #include <SDL.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/app/AutoplayDriver.h"
 #include "platform/app/RegisterPlatform.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/core/Engine.h"
@@ -125,10 +126,37 @@ bool Runner::Boot(const RegisterTypes& registerGame, std::string& error)
         return false;
     }
     engine.SetSceneBuilder([&assets](Engine&, const std::string& scene) { return assets.BuildScene(scene); });
+    if ((options_.Autoplay || options_.Level) && !StartAutoplay(error))
+        return false;
     if (!engine.LoadSceneNow(startScene)) {
         error = "the start scene cannot be loaded";
         return false;
     }
+    return true;
+}
+
+AutoplayDriver* Runner::Autoplay() const { return autoplay_.Get(); }
+
+// The bot lives for the whole run, so it is created outside any scene. Without --autoplay it only
+// chooses the level a picture shows.
+bool Runner::StartAutoplay(std::string& error)
+{
+    Engine& engine = *engine_;
+    const TypeInfo* type = engine.GetRegistry().Find(AutoplayDriver::kTypeName);
+    std::unique_ptr<Component> created = type && type->CreateComponent ? type->CreateComponent() : nullptr;
+    if (!created || !dynamic_cast<AutoplayDriver*>(created.get())) {
+        error = "this build has no autoplay bot";
+        return false;
+    }
+    GameObject& holder = engine.CreateObject("Autoplay");
+    engine.DontDestroyOnLoad(holder);
+    AutoplayDriver& bot = static_cast<AutoplayDriver&>(holder.AddComponent(std::move(created), type, type->Callbacks));
+    autoplay_ = &bot;
+    const int first = options_.Level.value_or(1);
+    if (options_.Autoplay)
+        bot.Begin(first, options_.LastLevel.value_or(first));
+    else
+        bot.ChooseLevel(first);
     return true;
 }
 
@@ -157,6 +185,28 @@ int CheckContent(const Options& options, const RegisterTypes& registerGame)
         std::cout << problem.ToString() << '\n';
     std::cout << nlohmann::json({{"event", "check-content"}, {"problems", problems.size()}}).dump() << std::endl;
     return problems.empty() ? 0 : 1;
+}
+
+// A level the bot cannot finish in this much simulated time ends the run anyway.
+constexpr std::int64_t kAutoplaySecondsPerLevel = 900;
+
+int RunAutoplay(Runner& runner, const Options& options)
+{
+    AutoplayDriver* bot = runner.Autoplay();
+    const int levels = options.LastLevel.value_or(options.Level.value_or(1)) - options.Level.value_or(1) + 1;
+    const std::int64_t limit = (levels * kAutoplaySecondsPerLevel + 60) * kFramesPerSecond;
+    for (std::int64_t frame = 0; frame < limit; ++frame) {
+        runner.RunFrames(1);
+        bot = runner.Autoplay();
+        if (!bot)
+            break;
+        for (const std::string& line : bot->TakeLines())
+            std::cout << line << std::endl;
+        if (bot->Finished())
+            return 0;
+    }
+    std::cerr << "popshot: the autoplay run did not finish" << std::endl;
+    return 1;
 }
 
 std::int64_t FramesToRun(const Options& options)
@@ -198,6 +248,8 @@ int RunMain(int argc, char** argv, const RegisterTypes& registerGame)
             std::cerr << "popshot: " << error << std::endl;
             return 1;
         }
+        if (options->Autoplay)
+            return RunAutoplay(runner, *options);
         const std::int64_t frames = FramesToRun(*options);
         runner.RunFrames(frames);
         const Clock& clock = runner.GetEngine().GetClock();

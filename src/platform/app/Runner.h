@@ -6,9 +6,11 @@
 #include <string>
 
 #include "platform/app/CommandLine.h"
+#include "platform/core/Ref.h"
 
 namespace engine {
 
+class AutoplayDriver;
 class Engine;
 class Registry;
 
@@ -25,6 +27,8 @@ public:
     // Runs frames of 1/60 s of simulated real time as fast as the CPU allows.
     void RunFrames(std::int64_t frames);
     Engine& GetEngine() { return *engine_; }
+    // The bot of an --autoplay run, or null.
+    AutoplayDriver* Autoplay() const;
     const std::filesystem::path& DataDir() const { return dataDir_; }
     const std::filesystem::path& ContentDir() const { return contentDir_; }
 
@@ -33,12 +37,15 @@ public:
     static std::filesystem::path FindContent(const std::string& option);
 
 private:
+    bool StartAutoplay(std::string& error);
+
     Options options_;
     std::filesystem::path contentDir_;
     std::filesystem::path dataDir_;
     bool temporaryDataDir_ = false;
     std::int64_t framesRun_ = 0;
     std::unique_ptr<Engine> engine_;
+    Ref<AutoplayDriver> autoplay_;
 };
 
 // A picture of the game at --at simulated seconds, drawn off screen; returns the exit code.

@@ -13,8 +13,6 @@ namespace engine {
 
 int RunScreenshot(const Options& options, const RegisterTypes& registerGame)
 {
-    if (options.Level)
-        Log::Warning("--level is not applied to pictures yet: the picture shows the level the game starts in");
     // Declared first so that it outlives the renderer inside the runner's engine.
     std::unique_ptr<OffscreenContext> context;
     Runner runner(options);

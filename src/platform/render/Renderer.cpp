@@ -490,9 +490,10 @@ private:
         instance.params[1] = material ? material->GetFloat("_Change") : 0.0f;
         instance.params[2] = material ? material->RimStrength : 0.35f;
         instance.params[3] = material && material->Shader != ShaderKind::Lit ? 1.0f : 0.0f;
-        Batch& batch = batches_[Key{gpu, impl_.Texture(textureKey), pass}];
+        const GLuint texture = impl_.Texture(textureKey);
+        Batch& batch = batches_[Key{gpu, texture, pass}];
         batch.mesh = gpu;
-        batch.texture = impl_.Texture(textureKey);
+        batch.texture = texture;
         if (renderer.CastShadows && pass == Pass::Opaque)
             batch.casters.push_back(instance);
         else if (visible)

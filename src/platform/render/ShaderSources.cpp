@@ -29,9 +29,11 @@ out vec4 v_shadow;
 void main() {
     mat4 model = mat4(i_model0, i_model1, i_model2, i_model3);
     vec4 world = model * vec4(a_position + a_swell * i_params.x, 1.0);
-    mat3 normalMatrix = transpose(inverse(mat3(model)));
+    // For rotation × scale, the inverse transpose is the matrix divided by the squared scales.
+    mat3 linear = mat3(model);
+    vec3 scale2 = vec3(dot(linear[0], linear[0]), dot(linear[1], linear[1]), dot(linear[2], linear[2]));
     v_world = world.xyz;
-    v_normal = normalize(normalMatrix * a_normal);
+    v_normal = normalize(linear * (a_normal / scale2));
     v_uv = a_uv;
     v_color = i_color;
     v_changeColor = i_changeColor;

@@ -25,12 +25,14 @@ void SplineFollower::Update()
 void SplineFollower::SetPosition(float relative)
 {
     Position = std::clamp(relative, 0.0f, 1.0f);
+    positionWritten_ = -1.0f;
     Place();
 }
 
 void SplineFollower::SetSpline(Spline* newSpline)
 {
     spline = newSpline;
+    positionWritten_ = -1.0f;
     Place();
 }
 
@@ -40,29 +42,37 @@ void SplineFollower::SwitchSpline(Spline* newSpline, float relative)
     SetSpline(newSpline);
 }
 
-float SplineFollower::Distance() const { return spline ? spline->ToDistance(Position) : 0.0f; }
+float SplineFollower::Distance() const { return spline ? CurrentDistance() : 0.0f; }
+
+float SplineFollower::CurrentDistance() const { return Position == positionWritten_ ? distance_ : spline->ToDistance(Position); }
+
+void SplineFollower::MoveTo(float distance)
+{
+    distance_ = distance;
+    Position = spline->ToRelative(distance);
+    positionWritten_ = Position;
+    Place();
+}
 
 // Walks the points passed in this step in order; a listener may pause at one, switch splines or remove us.
 void SplineFollower::Advance(float distance)
 {
     Spline* route = spline.Get();
-    const float from = route->ToDistance(Position);
+    const float from = CurrentDistance();
     const float to = std::min(from + distance, route->Length());
     const Ref<SplineFollower> self(this);
     for (int i = 0; i < route->PointCount(); ++i) {
         const float at = route->PointDistance(i);
         if (at <= from || at > to)
             continue;
-        Position = route->ToRelative(at);
-        Place();
+        MoveTo(at);
         GameObject* point = route->Point(i);
         if (point)
             ControlPointReached.Raise(*point);
         if (!self || !playing_ || spline.Get() != route || !IsActiveAndEnabled())
             return;
     }
-    Position = route->ToRelative(to);
-    Place();
+    MoveTo(to);
 }
 
 void SplineFollower::Place()

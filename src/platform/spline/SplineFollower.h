@@ -40,9 +40,15 @@ public:
 
 private:
     void Advance(float distance);
+    // Exact distance along the route unless Position was changed from outside.
+    float CurrentDistance() const;
+    void MoveTo(float distance);
     void Place();
 
     bool playing_ = false;
+    // Kept beside Position so a point reached is never reached again through rounding.
+    float distance_ = 0.0f;
+    float positionWritten_ = -1.0f;
 };
 
 }

@@ -2,6 +2,7 @@
 
 #include "platform/render/OffscreenScene.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTestScene.h"
 
@@ -147,4 +148,21 @@ TEST_F(InterfaceScene, APressedButtonLooksDarker)
     Draw();
     Draw();
     EXPECT_NEAR(At(kWidth / 2, kHeight / 2).g, normal.g, 0.02f);
+}
+
+TEST_F(InterfaceScene, AMaskClipsWhatScrollsOutOfIt)
+{
+    Image& viewport = Square({0, 0, 0, 0});
+    viewport.Object().AddComponent<RectMask>();
+    // Content four times as wide as the viewport, reaching out on both sides.
+    Image& content = ui->AddImage("Content", {150, 0}, {2400, 600}, &viewport.GetTransform());
+    content.Color = {1, 0, 0, 1};
+    Draw();
+    const Coverage coverage = Measure();
+    EXPECT_NEAR(coverage.total, 2500, 60) << "only the viewport's square shows";
+    EXPECT_FALSE(Reddish(At(kWidth / 2 + 30, kHeight / 2))) << "clipped on the right";
+    EXPECT_FALSE(Reddish(At(kWidth / 2 - 30, kHeight / 2))) << "and on the left";
+    viewport.Object().GetComponent<RectMask>()->SetEnabled(false);
+    Draw();
+    EXPECT_TRUE(Reddish(At(kWidth / 2 + 30, kHeight / 2))) << "without the mask it spills over";
 }

@@ -161,3 +161,26 @@ TEST(OffscreenContext, WritesAPng)
     EXPECT_FALSE(context->WritePng(folder.Path() / "missing" / "shot.png", error));
     EXPECT_NE(error.find("cannot write"), std::string::npos);
 }
+
+TEST_F(OffscreenScene, TheSunCastsAShadowBehindABox)
+{
+    // Looking straight down at a white floor (screen up is +Z) with a box floating over it.
+    Camera& camera = *Camera::Main();
+    camera.GetTransform().SetPosition({0, 12, 0});
+    camera.GetTransform().SetEulerAngles({90, 0, 0});
+    Add("Plane", Material::Create(ShaderKind::Lit, {1, 1, 1, 1}));
+    Add("Box", Material::Create(ShaderKind::Lit, {1, 1, 1, 1}), {0, 2, 0});
+    GameObject& sun = test->engine.CreateObject("Sun");
+    // The sun shines down and towards +Z, so the shadow falls just above the box on screen.
+    sun.GetTransform().SetEulerAngles({60, 0, 0});
+    sun.AddComponent<Light>().ShadowStrength = 1.0f;
+    Draw();
+    const glm::vec3 litFloor = At(5, kHeight / 2 + 20);
+    const glm::vec3 shaded = At(kWidth / 2, kHeight / 2 + 20);
+    EXPECT_LT(shaded.r, litFloor.r - 0.2f);
+    EXPECT_GT(litFloor.r, 0.6f);
+    // Without the box the floor is lit the same everywhere.
+    test->engine.Find("Box")->SetActive(false);
+    Draw();
+    EXPECT_NEAR(At(kWidth / 2, kHeight / 2 + 20).r, At(5, kHeight / 2 + 20).r, 0.05f);
+}

@@ -183,6 +183,35 @@ TEST(SplineFollower, PausingAtAPointStopsExactlyThereEvenInOneLongStep)
     EXPECT_EQ(rider.reached, (std::vector<std::string>{"Point1"}));
 }
 
+TEST(SplineFollower, StoppingAndGoingOnAtEveryPointReportsEachPointOnce)
+{
+    testing_support::TestEngine test;
+    // A winding route whose point positions do not survive a round trip through relative positions.
+    const std::vector<glm::vec3> points = {{0, 0, 0}, {0, 0, 30}, {6, 0, 60}, {12, 0, 90}, {8, 0, 120}, {0, 0, 150}, {0, 0, 180}, {0, 0, 210}};
+    Spline& route = MakeRoute(test.engine, points, false);
+    route.Point(0)->GetComponent<SplineControlPoint>()->MakeSharp();
+    route.Point(7)->GetComponent<SplineControlPoint>()->MakeSharp();
+    int roundedBelow = 0;
+    for (int i = 1; i < route.PointCount(); ++i)
+        if (route.ToDistance(route.PointRelative(i)) < route.PointDistance(i))
+            ++roundedBelow;
+    ASSERT_GT(roundedBelow, 0) << "the route no longer shows the rounding this test is about";
+
+    SplineFollower& follower = test.engine.CreateObject("Rig").AddComponent<SplineFollower>();
+    follower.spline = &route;
+    follower.Speed = 25.0f;
+    std::vector<int> reached;
+    follower.ControlPointReached.Add([&](GameObject& point) {
+        reached.push_back(route.IndexOf(point));
+        follower.Pause();
+    });
+    for (int i = 0; i < 400 && follower.Position < 1.0f; ++i) {
+        follower.Play();
+        test.Frames(2);
+    }
+    EXPECT_EQ(reached, (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
+}
+
 TEST(SplineFollower, DisabledFollowerStandsStill)
 {
     testing_support::TestEngine test;

@@ -1,0 +1,242 @@
+// Drawing a busy arena: 30 humanoids of 9 swelling parts, 50 props, 200 particles and a full
+// interface. Reports the CPU side of one frame in milliseconds, as a share of the 16.7 ms budget
+// of 60 frames per second, and the draw calls it takes.
+//
+// With Mesa's software renderer the drawing thread also runs the vertex stage, which a phone's
+// GPU does; GALLIUM_NOOP=1 swaps in Mesa's no-op driver so the timing is the CPU side alone:
+//   GALLIUM_NOOP=1 build/release/bench/RenderBench
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <ctime>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/RegisterGame.h"
+#include "platform/app/RegisterPlatform.h"
+#include "platform/core/Engine.h"
+#include "platform/reflect/Registry.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/OffscreenContext.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Primitives.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SkyGradient.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+constexpr double kBudgetMilliseconds = 1000.0 / 60.0;
+
+double ThreadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+struct Arena {
+    std::unique_ptr<OffscreenContext> context;
+    std::unique_ptr<Engine> engine;
+    std::vector<std::shared_ptr<Material>> materials;
+    std::vector<MeshRenderer*> parts;
+    Renderer* renderer = nullptr;
+    std::int64_t frame = 0;
+
+    bool Build(std::string& error)
+    {
+        context = OffscreenContext::Create(kWidth, kHeight, error);
+        if (!context)
+            return false;
+        engine = std::make_unique<Engine>();
+        RegisterPlatform(engine->GetRegistry());
+        game::RegisterGame(engine->GetRegistry());
+        InstallPlatform(*engine);
+        engine->GetInput().SetScreenSize({kWidth, kHeight});
+        renderer = engine->GetSystem<Renderer>();
+        renderer->SetTarget(context->Framebuffer(), kWidth, kHeight);
+
+        GameObject& camera = engine->CreateObject("Camera");
+        camera.SetTag("MainCamera");
+        camera.GetTransform().SetPosition({0, 6, -12});
+        camera.GetTransform().SetEulerAngles({22, 0, 0});
+        camera.AddComponent<Camera>();
+        camera.AddComponent<SkyGradient>();
+        engine->CreateObject("Sun").AddComponent<Light>().GetTransform().SetEulerAngles({50, 30, 0});
+        Add("Plane", Material::Create(ShaderKind::Lit, {0.45f, 0.7f, 0.4f, 1}), {0, 0, 8}, {4, 1, 4});
+        Humanoids();
+        Props();
+        Particles();
+        Interface();
+        return true;
+    }
+
+    MeshRenderer& Add(const std::string& mesh, std::shared_ptr<Material> material, glm::vec3 position, glm::vec3 scale = glm::vec3(1.0f),
+                      Transform* parent = nullptr)
+    {
+        materials.push_back(material);
+        GameObject& object = engine->CreateObject(mesh, parent);
+        object.GetTransform().SetLocalPosition(position);
+        object.GetTransform().SetLocalScale(scale);
+        MeshRenderer& renderer = object.AddComponent<MeshRenderer>();
+        renderer.SetMesh(Primitives::Find(mesh));
+        renderer.SetSharedMaterial(0, Ref<Material>(material.get()));
+        return renderer;
+    }
+
+    void Humanoids()
+    {
+        const std::shared_ptr<Material> skin = Material::Create(ShaderKind::Lit, {0.95f, 0.55f, 0.45f, 1});
+        const struct {
+            const char* mesh;
+            glm::vec3 at;
+        } body[9] = {{"Humanoid/Head", {0, 1.62f, 0}},      {"Humanoid/Body", {0, 1.2f, 0}},       {"Humanoid/Pelvis", {0, 0.88f, 0}},
+                     {"Humanoid/Arm", {-0.26f, 1.28f, 0}},  {"Humanoid/Arm", {0.26f, 1.28f, 0}},   {"Humanoid/ForeArm", {-0.28f, 0.97f, 0}},
+                     {"Humanoid/ForeArm", {0.28f, 0.97f, 0}}, {"Humanoid/Leg", {-0.1f, 0.43f, 0}}, {"Humanoid/Leg", {0.1f, 0.43f, 0}}};
+        for (int i = 0; i < 30; ++i) {
+            GameObject& enemy = engine->CreateObject("Enemy");
+            enemy.GetTransform().SetPosition({(i % 6) * 1.6f - 4.0f, 0.0f, 4.0f + (i / 6) * 2.0f});
+            for (const auto& part : body) {
+                MeshRenderer& renderer = Add(part.mesh, skin, part.at, glm::vec3(1.0f), &enemy.GetTransform());
+                // Each part tints on its own, as the damage setter's private copy does.
+                renderer.GetMaterial(0)->SetFloat("_Change", 0.0f);
+                parts.push_back(&renderer);
+            }
+        }
+    }
+
+    void Props()
+    {
+        const char* meshes[] = {"Box", "Cylinder", "Sphere", "Cone", "Capsule"};
+        const Color colors[] = {{0.8f, 0.3f, 0.2f, 1}, {0.3f, 0.4f, 0.8f, 1}, {0.9f, 0.8f, 0.3f, 1}};
+        for (int i = 0; i < 50; ++i)
+            Add(meshes[i % 5], Material::Create(ShaderKind::Lit, colors[i % 3]), {(i % 10) * 1.2f - 6.0f, 0.5f, 14.0f + (i / 10) * 1.5f});
+    }
+
+    void Particles()
+    {
+        for (int i = 0; i < 10; ++i) {
+            GameObject& pop = engine->CreateObject("Pop");
+            pop.GetTransform().SetPosition({i * 0.8f - 4.0f, 1.5f, 6.0f});
+            ParticleSystem& effect = pop.AddComponent<ParticleSystem>();
+            effect.StartLifetime = {1000.0f, 1000.0f};
+            effect.StartSpeed = {0.0f, 0.0f};
+            effect.Play();
+        }
+    }
+
+    void Interface()
+    {
+        GameObject& root = engine->CreateObject("Hud");
+        root.AddComponent<RectTransform>();
+        root.AddComponent<Canvas>();
+        const auto element = [&](glm::vec2 at, glm::vec2 size) -> GameObject& {
+            GameObject& object = engine->CreateObject("Element", &root.GetTransform());
+            RectTransform& rect = object.AddComponent<RectTransform>();
+            rect.SizeDelta = size;
+            rect.SetAnchoredPosition(at);
+            return object;
+        };
+        for (int i = 0; i < 30; ++i) {
+            Image& image = element({(i % 6) * 170.0f - 425.0f, 880.0f - (i / 6) * 90.0f}, {150, 80}).AddComponent<Image>();
+            image.Sprite = i % 3 == 0 ? "Rounded" : i % 3 == 1 ? "Icons/Coin" : "Icons/Skull";
+            image.DrawMode = i % 5 == 0 ? ImageMode::Filled : ImageMode::Simple;
+            image.Fill = FillMethod::Radial360;
+            image.FillAmount = 0.6f;
+        }
+        const char* labels[] = {"LEVEL 12", "+7", "1250", "TAP TO PLAY", "SHOP", "NO THANKS", "x2", "HEADSHOT"};
+        for (int i = 0; i < 16; ++i) {
+            Text& text = element({0.0f, -200.0f - i * 60.0f}, {900, 60}).AddComponent<Text>();
+            text.Value = labels[i % 8];
+            text.FontSize = 48;
+        }
+    }
+
+    // A frame of play: parts swell and tint, then the renderer draws.
+    double DrawFrame()
+    {
+        ++frame;
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            const float phase = static_cast<float>(frame) * 0.05f + static_cast<float>(i);
+            parts[i]->SetBlendShapeWeight(0, 50.0f + 50.0f * std::sin(phase));
+            parts[i]->SharedMaterial(0)->SetFloat("_Change", 0.5f + 0.5f * std::sin(phase));
+        }
+        engine->Step(Time::kTicksPerSecond / 60);
+        return renderer->Stats().CpuMilliseconds;
+    }
+};
+
+void BM_DrawBusyArena(benchmark::State& state)
+{
+    Arena arena;
+    std::string error;
+    if (!arena.Build(error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    double total = 0.0;
+    double wall = 0.0;
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        arena.renderer->SetEnabled(false);
+        arena.DrawFrame();
+        // The time this thread spends in the renderer's frame: our work and the driver's command
+        // processing, not the time the software rasteriser's own threads take. That work is waited
+        // for outside the timed part.
+        const double cpuBefore = ThreadSeconds();
+        const auto started = std::chrono::steady_clock::now();
+        arena.renderer->RenderFrame();
+        const double seconds = ThreadSeconds() - cpuBefore;
+        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() * 1000.0;
+        state.SetIterationTime(seconds);
+        total += seconds * 1000.0;
+        ++frames;
+        arena.context->ReadPixels();
+    }
+    const double perFrame = total / static_cast<double>(std::max<std::int64_t>(frames, 1));
+    state.counters["ms_per_frame"] = perFrame;
+    state.counters["wall_ms"] = wall / static_cast<double>(std::max<std::int64_t>(frames, 1));
+    state.counters["budget_ratio"] = perFrame / kBudgetMilliseconds;
+    state.counters["draw_calls"] = arena.renderer->Stats().DrawCalls;
+    state.counters["renderers"] = arena.renderer->Stats().Objects;
+    state.counters["particles"] = arena.renderer->Stats().Particles;
+}
+BENCHMARK(BM_DrawBusyArena)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The alternative to swelling in the vertex shader: deforming every part on the CPU each frame.
+void BM_SwellOnTheCpu(benchmark::State& state)
+{
+    Engine engine;
+    RegisterPlatform(engine.GetRegistry());
+    std::vector<MeshRenderer*> parts;
+    const char* meshes[] = {"Humanoid/Head", "Humanoid/Body", "Humanoid/Pelvis", "Humanoid/Arm", "Humanoid/ForeArm", "Humanoid/Leg"};
+    for (int i = 0; i < 270; ++i) {
+        MeshRenderer& renderer = engine.CreateObject("Part").AddComponent<MeshRenderer>();
+        renderer.SetMesh(Primitives::Find(meshes[i % 6]));
+        parts.push_back(&renderer);
+    }
+    float weight = 0.0f;
+    for (auto _ : state) {
+        weight += 1.0f;
+        for (MeshRenderer* part : parts) {
+            part->SetBlendShapeWeight(0, weight);
+            benchmark::DoNotOptimize(part->DeformedPositions().data());
+        }
+    }
+}
+BENCHMARK(BM_SwellOnTheCpu)->Unit(benchmark::kMillisecond);
+
+}
+
+BENCHMARK_MAIN();

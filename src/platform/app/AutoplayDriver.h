@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+
+namespace engine {
+
+// The built-in bot that plays the game through the real input path. The game provides it as
+// the component named "AutoplayBot"; the runner creates it before the start scene loads.
+class AutoplayDriver : public Component {
+public:
+    static constexpr const char* kTypeName = "AutoplayBot";
+
+    // Levels are the numbers players see; called once, before the start scene loads.
+    virtual void Begin(int firstLevel, int lastLevel) = 0;
+    // Only makes the game start in this level, and plays nothing (pictures of a level).
+    virtual void ChooseLevel(int level) = 0;
+    virtual bool Finished() const = 0;
+    // JSON lines produced since the last call, in order.
+    virtual std::vector<std::string> TakeLines() = 0;
+};
+
+}

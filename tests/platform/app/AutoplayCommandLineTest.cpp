@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/app/CommandLine.h"
+#include "support/Process.h"
+
+TEST(AutoplayCommandLine, TakesALevelOrARangeOfLevels)
+{
+    std::string error;
+    auto single = engine::ParseCommandLine({"--headless", "--autoplay", "--level", "4", "--seed", "3"}, error);
+    ASSERT_TRUE(single) << error;
+    EXPECT_TRUE(single->Autoplay);
+    EXPECT_EQ(single->Level, 4);
+    EXPECT_FALSE(single->LastLevel);
+
+    auto range = engine::ParseCommandLine({"--headless", "--autoplay", "--levels", "2-5"}, error);
+    ASSERT_TRUE(range) << error;
+    EXPECT_EQ(range->Level, 2);
+    EXPECT_EQ(range->LastLevel, 5);
+
+    for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{
+             {"--headless", "--level", "1"},
+             {"--headless", "--autoplay", "--level", "0"},
+             {"--headless", "--autoplay", "--level", "x"},
+             {"--headless", "--autoplay", "--levels", "5-2"},
+             {"--headless", "--autoplay", "--levels", "3"},
+             {"--headless", "--autoplay", "--level", "1", "--levels", "1-2"},
+             {"--headless", "--autoplay", "--seconds", "3"}}) {
+        error.clear();
+        EXPECT_FALSE(engine::ParseCommandLine(bad, error)) << bad.back();
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+TEST(AutoplayCommandLine, TheBinaryWinsLevelOneAndPrintsItsLine)
+{
+    const auto result = testing_support::RunPopshot("--headless --autoplay --level 1");
+    ASSERT_EQ(result.ExitCode, 0) << result.Err;
+    const nlohmann::json line = nlohmann::json::parse(result.Out);
+    EXPECT_EQ(line["level"], 1);
+    EXPECT_EQ(line["result"], "won");
+    EXPECT_EQ(line["arenas_finished"], 3);
+    for (const char* field : {"sim_seconds", "kills", "coins"})
+        EXPECT_TRUE(line.contains(field)) << field;
+}
