@@ -6,6 +6,7 @@
 #include "game/persistence/GamePrefs.h"
 #include "game/route/MovingController.h"
 #include "game/services/ClickInvoke.h"
+#include "game/shooting/SyringeSkinSetter.h"
 #include "game/shooting/MouseOverUILayerObject.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -35,6 +36,7 @@ void GameManager::Start()
 {
     wasSeted_ = false;
     IsPlaying = true;
+    SyringeSkinSetter::LevelIsComplited();
     if (LevelManager* levels = LevelManager::Instance())
         levels->OnLoaded.AddListener(*this, [this] { StartGameWaithing(); });
     if (ClickInvoke* analytics = ClickInvoke::Instance())
@@ -110,6 +112,7 @@ void GameManager::Win()
         screens->Win();
     if (ClickInvoke* analytics = ClickInvoke::Instance())
         analytics->LevelPassed();
+    SyringeSkinSetter::LevelIsComplited();
     engine::Log::Info("level won");
 }
 
@@ -126,6 +129,7 @@ void GameManager::Lose()
         const MovingController* mover = MovingController::Instance();
         analytics->LevelFilled(mover ? mover->RoutePosition() : 0.0f);
     }
+    SyringeSkinSetter::LevelIsComplited();
     engine::Log::Info("level lost");
 }
 

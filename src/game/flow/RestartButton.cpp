@@ -1,6 +1,7 @@
 #include "game/flow/RestartButton.h"
 
 #include "game/services/SdkFront.h"
+#include "game/shooting/SyringeSkinSetter.h"
 #include "platform/core/Engine.h"
 #include "platform/reflect/Registry.h"
 #include "platform/ui/Button.h"
@@ -21,8 +22,10 @@ void RestartButton::Click()
     clicked_ = true;
     const engine::Ref<RestartButton> self(this);
     SdkFront::ShowInterstitial(IsLose ? "FinishLose" : "FinishWin", [self] {
-        if (self)
-            self->GetEngine().LoadScene(0);
+        if (!self)
+            return;
+        SyringeSkinSetter::LevelIsComplited();
+        self->GetEngine().LoadScene(0);
     });
 }
 

@@ -131,6 +131,24 @@ TEST(GameFlow, AWinLocksOutALateLossAndShowsTheWinScreenAfterItsDelay)
     EXPECT_FALSE(scene.screens->LoseUI->ActiveSelf());
 }
 
+TEST(GameFlow, APowerUpLastsOnlyForItsLevel)
+{
+    for (const bool win : {true, false}) {
+        WaitingScene scene;
+        GamePrefs::SetPowerUp(2);
+        if (win)
+            scene.manager->Win();
+        else
+            scene.manager->Lose();
+        EXPECT_EQ(GamePrefs::GetCurentPowerUp(), -10) << (win ? "win" : "loss");
+    }
+    WaitingScene scene;  // a level that starts with a power-up left from a crash still clears it
+    GamePrefs::SetPowerUp(1);
+    scene.test.engine.CreateObject("Next").AddComponent<GameManager>();
+    scene.test.Frames(1);
+    EXPECT_EQ(GamePrefs::GetCurentPowerUp(), -10);
+}
+
 TEST(GameFlow, DeathLosesOnceAndAReviveResumesPlay)
 {
     WaitingScene scene;
