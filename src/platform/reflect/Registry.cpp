@@ -5,6 +5,15 @@
 
 namespace engine {
 
+TypeInfo TypeInfo::Describe(std::string name, Kind kind, std::type_index cpp)
+{
+    TypeInfo info;
+    info.Name = std::move(name);
+    info.TypeKind = kind;
+    info.Cpp = cpp;
+    return info;
+}
+
 const FieldInfo* TypeInfo::FindField(const std::string& name) const
 {
     for (const FieldInfo& field : Fields)

@@ -48,6 +48,7 @@ struct TypeInfo {
     std::vector<FieldInfo> Fields;
     std::vector<MethodInfo> Methods;
 
+    static TypeInfo Describe(std::string name, Kind kind, std::type_index cpp);
     const FieldInfo* FindField(const std::string& name) const;
     const MethodInfo* FindMethod(const std::string& name) const;
 };

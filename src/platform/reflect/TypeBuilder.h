@@ -120,7 +120,7 @@ private:
 template <class T>
 TypeBuilder<T> Registry::Component(const std::string& name)
 {
-    TypeInfo info{name, TypeInfo::Kind::Component, typeid(T)};
+    TypeInfo info = TypeInfo::Describe(name, TypeInfo::Kind::Component, typeid(T));
     info.Callbacks = CallbackMaskOf<T>();
     if constexpr (!std::is_abstract_v<T>)
         info.CreateComponent = [] { return std::unique_ptr<engine::Component>(new T()); };
@@ -131,7 +131,7 @@ TypeBuilder<T> Registry::Component(const std::string& name)
 template <class T>
 TypeBuilder<T> Registry::Asset(const std::string& name)
 {
-    TypeInfo info{name, TypeInfo::Kind::DataAsset, typeid(T)};
+    TypeInfo info = TypeInfo::Describe(name, TypeInfo::Kind::DataAsset, typeid(T));
     if constexpr (!std::is_abstract_v<T>)
         info.CreateAsset = [] { return std::unique_ptr<DataAsset>(new T()); };
     info.FromObject = [](Object& object) -> void* { return static_cast<T*>(static_cast<DataAsset*>(&object)); };
@@ -141,7 +141,7 @@ TypeBuilder<T> Registry::Asset(const std::string& name)
 template <class T>
 TypeBuilder<T> Registry::Record(const std::string& name)
 {
-    return TypeBuilder<T>(*this, Add(TypeInfo{name, TypeInfo::Kind::Record, typeid(T)}));
+    return TypeBuilder<T>(*this, Add(TypeInfo::Describe(name, TypeInfo::Kind::Record, typeid(T))));
 }
 
 }
