@@ -107,11 +107,6 @@ Sdf Polygon(std::vector<glm::vec2> points)
     };
 }
 
-Sdf Minus(Sdf a, Sdf b)
-{
-    return [=](glm::vec2 p) { return std::max(a(p), -b(p)); };
-}
-
 Sdf Above(Sdf a, float y)
 {
     return [=](glm::vec2 p) { return std::max(a(p), y - p.y); };
