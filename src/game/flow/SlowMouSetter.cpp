@@ -15,13 +15,24 @@ void SlowMouSetter::SetSlowMou()
     if (!CanSeet)
         return;
     engine::Time::SetTimeScale(SlowMowValue);
+    StopSequence(timeout_);
+    timeout_ = StartSequence(EndWhenTooLong());
     OnSlowMowEnabled.Invoke();
+}
+
+engine::Sequence SlowMouSetter::EndWhenTooLong()
+{
+    co_await engine::WaitRealSeconds(MaxSlowRealSeconds);
+    // A pop-up that froze the game meanwhile keeps its time scale.
+    if (engine::Time::TimeScale() == SlowMowValue)
+        UnsetSlowMou();
 }
 
 void SlowMouSetter::UnsetSlowMou()
 {
     if (!CanSeet)
         return;
+    StopSequence(timeout_);
     engine::Time::SetTimeScale(1.0f);
     OnSlowMowDisabled.Invoke();
 }
@@ -33,6 +44,7 @@ void SlowMouSetter::Register(engine::Registry& registry)
         .Field("OnSlowMowDisabled", &SlowMouSetter::OnSlowMowDisabled)
         .Field("SlowMowValue", &SlowMouSetter::SlowMowValue)
         .Field("CanSeet", &SlowMouSetter::CanSeet)
+        .Field("MaxSlowRealSeconds", &SlowMouSetter::MaxSlowRealSeconds)
         .Method("SetSlowMou", &SlowMouSetter::SetSlowMou)
         .Method("UnsetSlowMou", &SlowMouSetter::UnsetSlowMou);
 }

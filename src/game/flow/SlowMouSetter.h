@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/core/Component.h"
 #include "platform/core/SceneEvent.h"
+#include "platform/core/Sequence.h"
 
 namespace game {
 
@@ -13,6 +14,9 @@ public:
     engine::SceneEvent OnSlowMowDisabled;
     float SlowMowValue = 0.2f;
     bool CanSeet = false;
+    // A dart that misses everything would leave the game slowed until the next hit; slow motion
+    // therefore ends by itself after this many seconds of real time.
+    float MaxSlowRealSeconds = 1.5f;
 
     void Awake() override;
 
@@ -20,6 +24,11 @@ public:
     void UnsetSlowMou();
 
     static void Register(engine::Registry& registry);
+
+private:
+    engine::Sequence EndWhenTooLong();
+
+    engine::SequenceId timeout_ = 0;
 };
 
 }

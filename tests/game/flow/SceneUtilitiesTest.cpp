@@ -94,6 +94,27 @@ TEST(SlowMotion, SwitchesTheTimeScaleOnlyWhereTheLevelAllowsIt)
     }
 }
 
+TEST(SlowMotion, AMissEndsItselfAfterItsRealTimeButAFrozenGameStaysFrozen)
+{
+    testing_support::TestEngine test;
+    SlowMouSetter& slow = test.engine.CreateObject("Slow").AddComponent<SlowMouSetter>();
+    slow.CanSeet = true;
+    int off = 0;
+    slow.OnSlowMowDisabled.AddListener([&] { ++off; });
+    slow.SetSlowMou();
+    test.Seconds(1.4);
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0.2f);
+    test.Seconds(0.2);
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
+    EXPECT_EQ(off, 1);
+
+    slow.SetSlowMou();
+    engine::Time::SetTimeScale(0.0f);  // an offer pop-up froze the game
+    test.Seconds(2);
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0.0f);
+    EXPECT_EQ(off, 1);
+}
+
 TEST(CharacterTrigger, FiresOnceForTheRiderAndDropsItsBody)
 {
     testing_support::TestEngine test;
