@@ -3,17 +3,10 @@
 #include "game/enemies/RegisterEnemies.h"
 #include "game/flow/RegisterFlow.h"
 #include "game/hud/RegisterHud.h"
-<<<<<<< HEAD
 #include "game/qa/RegisterQa.h"
 #include "game/results/RegisterResults.h"
 #include "game/route/RegisterRoute.h"
 #include "game/services/RegisterServices.h"
-=======
-#include "game/results/RegisterResults.h"
-#include "game/route/RegisterRoute.h"
-#include "game/services/RegisterServices.h"
-#include "game/shop/RegisterShop.h"
->>>>>>> shooting
 #include "game/shooting/RegisterShooting.h"
 #include "game/shop/RegisterShop.h"
 #include "platform/reflect/Registry.h"
@@ -29,10 +22,7 @@ void RegisterGame(engine::Registry& registry)
     RegisterFlow(registry);
     RegisterRoute(registry);
     RegisterShop(registry);
-<<<<<<< HEAD
     RegisterQa(registry);
-=======
->>>>>>> shooting
     RegisterEnemies(registry);
 }
 
