@@ -36,12 +36,13 @@ void EndSlowMotion()
 
 void Bulet::Flay()
 {
+    GetTransform().SetParent(nullptr, true);
     if (rig) {
         rig->IsKinematic = false;
-        GetTransform().SetParent(nullptr, true);
+        // The hand's swing is not the dart's: it leaves still and flies only by its impulse.
+        rig->SetVelocity(glm::vec3(0.0f));
+        rig->SetAngularVelocity(glm::vec3(0.0f));
         rig->AddForce(FlayForce * FlayDirection, engine::ForceMode::Impulse);
-    } else {
-        GetTransform().SetParent(nullptr, true);
     }
     CanDamage = true;
     GetEngine().Destroy(Object(), kLifetimeSeconds);
@@ -53,6 +54,7 @@ void Bulet::Flay()
 void Bulet::OnCollisionEnter(const engine::Collision& collision)
 {
     if (collision.OtherObject && collision.OtherObject->Layer() == kPassThroughLayer) {
+        // Darts normally never touch this layer (the collision matrix); one that does stops meeting it.
         if (engine::Collider* own = GetComponent<engine::Collider>(); own && collision.Other)
             engine::Physics::IgnoreCollision(*collision.Other, *own);
         return;

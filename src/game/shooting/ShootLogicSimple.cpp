@@ -16,6 +16,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/reflect/Registry.h"
 #include "platform/render/Camera.h"
+#include "platform/render/VirtualCamera.h"
 #include "platform/ui/UiSystem.h"
 
 namespace game {
@@ -212,6 +213,10 @@ void ShootLogicSimple::BulletGoFlay()
     const glm::vec3 direction = NormalisedOrZero(LastDirectio_ - transform.Position());
     transform.SetRotation(direction == glm::vec3(0.0f) ? glm::quat(1, 0, 0, 0) : engine::LookRotation(-direction));
     dart->FlayDirection = direction;
+    if (SetCameraData && Vcamera) {
+        Vcamera->Follow = &transform;
+        Vcamera->LookAt = &transform;
+    }
     dart->Flay();
     CurentBullet = nullptr;
     Invoke("PrepareCurentBullet", DelayToNext);
@@ -228,6 +233,8 @@ void ShootLogicSimple::Register(engine::Registry& registry)
         .Field("DelayToNext", &ShootLogicSimple::DelayToNext)
         .Field("RayDistance", &ShootLogicSimple::RayDistance)
         .Field("UseRayShooting", &ShootLogicSimple::UseRayShooting)
+        .Field("Vcamera", &ShootLogicSimple::Vcamera)
+        .Field("SetCameraData", &ShootLogicSimple::SetCameraData)
         .Field("mainCamera", &ShootLogicSimple::mainCamera)
         .Field("UseHybrideDistance", &ShootLogicSimple::UseHybrideDistance)
         .Field("animcontroll", &ShootLogicSimple::animcontroll)

@@ -8,6 +8,7 @@
 namespace engine {
 class Camera;
 class Transform;
+class VirtualCamera;
 }
 
 namespace game {
@@ -28,6 +29,9 @@ public:
     float RayDistance = 6.0f;
     // Camera-ray aiming (true) or physics-ray aiming at the mouse (false).
     bool UseRayShooting = true;
+    // The camera that may follow each released dart.
+    engine::Ref<engine::VirtualCamera> Vcamera;
+    bool SetCameraData = false;
     engine::Ref<engine::Camera> mainCamera;
     // Camera-ray aiming takes a physics hit on "NoCollision" instead of the fixed distance.
     bool UseHybrideDistance = false;

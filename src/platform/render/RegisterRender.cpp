@@ -7,6 +7,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SkyGradient.h"
+#include "platform/render/VirtualCamera.h"
 #include "platform/render/WorldText.h"
 
 namespace engine {
@@ -17,6 +18,7 @@ void RegisterRender(Registry& registry)
     Material::Register(registry);
     MeshRenderer::Register(registry);
     Camera::Register(registry);
+    VirtualCamera::Register(registry);
     Light::Register(registry);
     SkyGradient::Register(registry);
     ParticleSystem::Register(registry);

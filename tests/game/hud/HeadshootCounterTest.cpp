@@ -167,3 +167,36 @@ TEST(HeadshootAnimationUI, FlightsFromTheScreenComeOneAfterAnother)
     EXPECT_EQ(called, 4);
     EXPECT_EQ(hud.IconsOnScreen(), 0);
 }
+
+TEST(HudTemplates, AHeadshotShowsHeadThenTheIconLandsAndTheCounterPulses)
+{
+    TestEngine test{POPSHOT_CONTENT_DIR};
+    test.engine.CreateObject("Camera").AddComponent<engine::Camera>();
+    engine::GameObject& canvas = test.engine.CreateObject("Canvas");
+    canvas.AddComponent<engine::RectTransform>();
+    canvas.AddComponent<engine::Canvas>();
+    engine::GameObject* counter = test.assets->Instantiate("hud/HeadshotCounter", &canvas.GetTransform());
+    engine::GameObject* feedback = test.assets->Instantiate("hud/FeedbackText", &canvas.GetTransform());
+    ASSERT_TRUE(counter && feedback);
+    test.Frames(1);
+    engine::Transform& head = *feedback->GetTransform().Find("Head");
+    engine::Transform& boom = *feedback->GetTransform().Find("Boom");
+    engine::Transform& label = *counter->GetTransform().Find("Label");
+    EXPECT_EQ(label.Owner().GetComponent<engine::Text>()->Value, "+0");
+
+    FeedbackText::Instance()->PlayHead({0, 1.5f, 6});
+    test.Seconds(0.15);
+    EXPECT_GT(head.LocalScale().x, 0.5f) << "\"Head\" pops up";
+    EXPECT_EQ(boom.LocalScale().x, 0.0f);
+    test.Seconds(0.6);
+    EXPECT_EQ(label.Owner().GetComponent<engine::Text>()->Value, "+1");
+    EXPECT_GT(label.LocalScale().x, 1.0f) << "the counter pulses as the icon lands";
+    test.Seconds(1.0);
+    EXPECT_EQ(head.LocalScale().x, 0.0f);
+    EXPECT_FLOAT_EQ(label.LocalScale().x, 1.0f);
+
+    FeedbackText::Instance()->PlayBabum();
+    test.Seconds(0.15);
+    EXPECT_GT(boom.LocalScale().x, 0.5f);
+    EXPECT_EQ(head.LocalScale().x, 0.0f);
+}
