@@ -21,7 +21,7 @@ struct Scene : testing_support::TestEngine {
         assets->LoadLayers(errors);
         if (!withRig)
             return;
-        rig = assets->Instantiate("shooting/PlayerHands");
+        rig = assets->Instantiate("shooting/PlayerShooter");
         mode = rig->GetComponentInChildren<game::ShootLogicSimple>();
         controller = rig->GetComponentInChildren<game::ShootController>();
         camera = rig->GetComponentInChildren<engine::Camera>();

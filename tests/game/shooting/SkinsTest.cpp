@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/persistence/GamePrefs.h"
+#include "game/shooting/Bulet.h"
 #include "game/shooting/ShootController.h"
 #include "game/shooting/ShootLogic.h"
 #include "game/shooting/SyringaSkinData.h"
@@ -251,4 +252,35 @@ TEST(ShootController, RaisesWasShotedForTheModes)
     rig.simple->WasShooted();
     rig.gun->WasShooted();
     EXPECT_EQ(shots, 2);
+}
+
+TEST(SkinCatalogue, TheShippedCatalogueHasDistinctDartsOnEveryPage)
+{
+    TestEngine test{POPSHOT_CONTENT_DIR};
+    engine::Ref<SyringeSkinData> catalogue = test.assets->Data<SyringeSkinData>("shooting/SyringeSkins");
+    ASSERT_TRUE(catalogue);
+    ASSERT_TRUE(catalogue->DefoultSkin);
+    EXPECT_GE(catalogue->CamonSkins.size(), 4u);
+    EXPECT_GE(catalogue->RareSkins.size(), 2u);
+    EXPECT_GE(catalogue->EpicSkins.size(), 2u);
+
+    std::vector<SyringaSkinData*> records{catalogue->DefoultSkin.Get()};
+    for (const auto* page : {&catalogue->CamonSkins, &catalogue->RareSkins, &catalogue->EpicSkins})
+        for (const engine::Ref<SyringaSkinData>& record : *page)
+            records.push_back(record.Get());
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        ASSERT_TRUE(records[i]);
+        engine::GameObject* dart = test.assets->Instantiate(records[i]->Prefab);
+        ASSERT_TRUE(dart) << records[i]->Prefab.Key;
+        EXPECT_TRUE(dart->GetComponent<Bulet>()) << records[i]->Prefab.Key;
+        EXPECT_EQ(records[i]->Typeshooting, ShootingType::Simple);
+        EXPECT_GT(records[i]->EnemyFillColor.a, 0.0f) << "a visible fill";
+        for (std::size_t j = 0; j < i; ++j) {
+            EXPECT_NE(records[i]->Prefab.Key, records[j]->Prefab.Key);
+            EXPECT_NE(records[i]->EnemyFillColor, records[j]->EnemyFillColor);
+        }
+    }
+    // A saved rare id reaches its page.
+    GamePrefs::SetCurentSkin(101);
+    EXPECT_EQ(catalogue->GetCurentSelectedSkin(), catalogue->RareSkins[1].Get());
 }
