@@ -57,8 +57,13 @@ void HeadshootCounterUI::Announce(const glm::vec3& position, float delay)
 engine::Sequence HeadshootCounterUI::PlayAnim(glm::vec3 position, float time)
 {
     co_await engine::WaitSeconds(time);
+    // The icon may land after this label is gone (the flights can live elsewhere).
+    const engine::Ref<HeadshootCounterUI> self(this);
     if (HeadshootAnimationUI* flights = AnimationUI.Get())
-        flights->Play(position, [this] { RefreshAdd(); });
+        flights->Play(position, [self] {
+            if (self)
+                self->RefreshAdd();
+        });
 }
 
 void HeadshootCounterUI::RefreshAdd()

@@ -200,3 +200,14 @@ TEST(HudTemplates, AHeadshotShowsHeadThenTheIconLandsAndTheCounterPulses)
     EXPECT_GT(boom.LocalScale().x, 0.5f);
     EXPECT_EQ(head.LocalScale().x, 0.0f);
 }
+
+TEST(HeadshootCounterUI, AnIconLandingAfterTheCounterIsGoneIsHarmless)
+{
+    Hud hud(true);
+    hud.feedback->PlayHead({0, 1.5f, 6});
+    hud.test.Seconds(0.55);
+    ASSERT_EQ(hud.IconsOnScreen(), 1);
+    hud.test.engine.Destroy(hud.counter->Object());
+    hud.test.Seconds(0.5);
+    EXPECT_EQ(hud.IconsOnScreen(), 0);
+}
