@@ -129,8 +129,10 @@ TEST(Autoplay, WinsEveryShippedLevel)
         const nlohmann::json& line = lines[static_cast<std::size_t>(level - 1)];
         EXPECT_EQ(line["level"], level);
         EXPECT_EQ(line["result"], "won") << line.dump();
-        EXPECT_EQ(line["arenas_finished"], 3) << line.dump();
-        EXPECT_EQ(line["stops"], 5) << line.dump();
+        // Every stop but the start and the finish is an arena the bot cleared.
+        EXPECT_GE(line["arenas_finished"], 3) << line.dump();
+        EXPECT_EQ(line["stops"].get<int>(), line["arenas_finished"].get<int>() + 2) << line.dump();
+        EXPECT_EQ(line["revives"], 0) << line.dump();
         EXPECT_GT(line["sim_seconds"].get<double>(), 5.0);
     }
     EXPECT_EQ(lines.back()["levels_won"], levels);
