@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/enemies/CharacterPartController.h"
+#include "game/enemies/Enemy.h"
+#include "game/enemies/EnemyPartControllerBase.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/InGameMoneyHelper.h"
 #include "game/flow/RestartButton.h"
@@ -18,6 +21,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/render/Camera.h"
 #include "platform/reflect/Registry.h"
 #include "platform/sdk/AdvertScreen.h"
 #include "platform/sdk/LocalSdk.h"
@@ -122,6 +126,8 @@ void AutoplayBot::WatchRide()
     if (mover && mover->IsOnArena && mover->ActualArena)
         stops_.insert(mover->ActualArena.Get());
     CountDarts();
+    if (!settings_.HoldFire)
+        Fight();
     const GameManager* manager = GameManager::Instance();
     if (!manager || !manager->WasSeted())
         return;
@@ -141,6 +147,33 @@ void AutoplayBot::CountDarts()
     if (dartInHand_ && held != dartInHand_)
         ++darts_;
     dartInHand_ = held;
+}
+
+// While stopped at an arena with a dart in the hand: the head of its nearest living enemy.
+void AutoplayBot::Fight()
+{
+    const MovingController* mover = MovingController::Instance();
+    const engine::Camera* camera = engine::Camera::Main();
+    if (!mover || !mover->IsOnArena || !mover->ActualArena || !camera || !dartInHand_ || heldFrames_ >= 0)
+        return;
+    const glm::vec3 eye = camera->GetTransform().Position();
+    const Enemy* nearest = nullptr;
+    float nearestDistance = 0.0f;
+    for (const engine::Ref<IObjective>& objective : mover->ActualArena->Objectives) {
+        const auto* enemy = dynamic_cast<const Enemy*>(objective.Get());
+        if (!enemy || !enemy->IsAlive() || !enemy->Parts || !enemy->Parts->Head)
+            continue;
+        const float distance = glm::distance(eye, enemy->GetTransform().Position());
+        if (!nearest || distance < nearestDistance) {
+            nearest = enemy;
+            nearestDistance = distance;
+        }
+    }
+    if (!nearest)
+        return;
+    const glm::vec3 screen = camera->WorldToScreenPoint(nearest->Parts->Head->GetTransform().Position());
+    if (screen.z > 0.0f)
+        Tap({screen.x, screen.y});
 }
 
 // The payout choice, then the coin flight; the level is over once the continue button is up.

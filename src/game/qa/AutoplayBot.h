@@ -41,6 +41,7 @@ private:
     void StartLevel();
     void WatchRide();
     void CountDarts();
+    void Fight();
     void Pay();
     void FaceLoss();
     void Restart();
