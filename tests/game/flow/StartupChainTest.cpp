@@ -136,5 +136,8 @@ TEST(Autoplay, WinsEveryShippedLevel)
         EXPECT_GT(line["sim_seconds"].get<double>(), 5.0);
     }
     EXPECT_EQ(lines.back()["levels_won"], levels);
+    // What the win screens paid is what the store holds.
+    EXPECT_EQ(lines.back()["coins_paid"], lines.back()["coins_saved"]);
+    EXPECT_EQ(lines.back()["coins_saved"].get<int>(), game::GamePrefs::GetCoins());
     EXPECT_EQ(game::GamePrefs::GetCurrentLevel(), levels);
 }
