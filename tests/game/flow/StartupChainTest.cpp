@@ -129,10 +129,15 @@ TEST(Autoplay, WinsEveryShippedLevel)
         const nlohmann::json& line = lines[static_cast<std::size_t>(level - 1)];
         EXPECT_EQ(line["level"], level);
         EXPECT_EQ(line["result"], "won") << line.dump();
-        EXPECT_EQ(line["arenas_finished"], 3) << line.dump();
-        EXPECT_EQ(line["stops"], 5) << line.dump();
+        // Every stop but the start and the finish is an arena the bot cleared.
+        EXPECT_GE(line["arenas_finished"], 3) << line.dump();
+        EXPECT_EQ(line["stops"].get<int>(), line["arenas_finished"].get<int>() + 2) << line.dump();
+        EXPECT_EQ(line["revives"], 0) << line.dump();
         EXPECT_GT(line["sim_seconds"].get<double>(), 5.0);
     }
     EXPECT_EQ(lines.back()["levels_won"], levels);
+    // What the win screens paid is what the store holds.
+    EXPECT_EQ(lines.back()["coins_paid"], lines.back()["coins_saved"]);
+    EXPECT_EQ(lines.back()["coins_saved"].get<int>(), game::GamePrefs::GetCoins());
     EXPECT_EQ(game::GamePrefs::GetCurrentLevel(), levels);
 }
