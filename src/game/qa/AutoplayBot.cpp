@@ -76,6 +76,9 @@ void AutoplayBot::Update()
         return;
     if (engine::LocalSdk* sdk = engine::LocalSdk::Current(); sdk && sdk->Overlay().Showing) {
         CloseAdvert();
+        // The advert's result reaches the screen under it after the overlay has gone: a fresh
+        // look at that screen keeps the bot from tapping it again before the reward lands.
+        stateSeconds_ = Now();
         return;
     }
     switch (state_) {
@@ -313,8 +316,12 @@ void AutoplayBot::TapObject(const engine::Transform* object)
 {
     if (!object)
         return;
-    if (engine::RectTransform* rect = object->Owner().GetComponent<engine::RectTransform>())
-        Tap(rect->ScreenRect().Center());
+    engine::RectTransform* rect = object->Owner().GetComponent<engine::RectTransform>();
+    if (!rect)
+        return;
+    Tap(rect->ScreenRect().Center());
+    // A button acts on its release, frames later: the screen gets a fresh look before the next choice.
+    stateSeconds_ = Now();
 }
 
 void AutoplayBot::Tap(glm::vec2 screen)

@@ -1,0 +1,98 @@
+// A whole shipped level played headless by the autoplay bot, as simulated seconds per CPU second,
+// and the start-up of the game up to its first playable frame, against a one-second budget.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "game/RegisterGame.h"
+#include "game/flow/GameManager.h"
+#include "platform/app/AutoplayDriver.h"
+#include "platform/app/Runner.h"
+
+namespace {
+
+constexpr double kFramesPerSecond = 60.0;
+// Far beyond any shipped level (the bot gives up on its own after ten minutes).
+constexpr std::int64_t kFrameLimit = 60 * 60 * 15;
+
+engine::Options Headless()
+{
+    engine::Options options;
+    options.Headless = true;
+    options.ContentDir = POPSHOT_CONTENT_DIR;
+    options.Seed = 1;
+    return options;
+}
+
+void WholeLevel(benchmark::State& state)
+{
+    const int level = static_cast<int>(state.range(0));
+    std::int64_t frames = 0;
+    double botSeconds = 0.0;
+    bool won = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::Options options = Headless();
+        options.Autoplay = true;
+        options.Level = level;
+        options.LastLevel = level;
+        engine::Runner runner(options);
+        std::string error;
+        if (!runner.Boot(game::RegisterGame, error)) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        state.ResumeTiming();
+        std::int64_t run = 0;
+        for (; run < kFrameLimit && !runner.Autoplay()->Finished(); ++run)
+            runner.RunFrames(1);
+        state.PauseTiming();
+        frames += run;
+        for (const std::string& text : runner.Autoplay()->TakeLines()) {
+            const nlohmann::json line = nlohmann::json::parse(text);
+            botSeconds += line.value("sim_seconds", 0.0);
+            won = won && line.value("result", "") == "won";
+        }
+        state.ResumeTiming();
+    }
+    if (!won)
+        state.SkipWithError("the bot did not win the level");
+    // Rates are divided by the CPU time of the timed part: the whole run from the first frame on.
+    state.counters["sim_s_per_cpu_s"] = benchmark::Counter(static_cast<double>(frames) / kFramesPerSecond, benchmark::Counter::kIsRate);
+    state.counters["level_sim_s"] = benchmark::Counter(botSeconds, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(WholeLevel)->Arg(1)->Arg(5)->Arg(10)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+// From building the engine to the frame in which the game waits for the first tap; the remote
+// configuration and the level load run on simulated time, so this is the CPU the start-up costs.
+void StartupToFirstPlayableFrame(benchmark::State& state)
+{
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        engine::Runner runner(Headless());
+        std::string error;
+        if (!runner.Boot(game::RegisterGame, error)) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        std::int64_t run = 0;
+        for (; run < kFrameLimit; ++run) {
+            const game::GameManager* manager = game::GameManager::Instance();
+            if (manager && manager->IsWaitingForTap())
+                break;
+            runner.RunFrames(1);
+        }
+        frames += run;
+    }
+    // CPU seconds per start-up over the one-second budget: below 1 fits.
+    state.counters["of_1s_budget"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["sim_s_to_tap"] = benchmark::Counter(static_cast<double>(frames) / kFramesPerSecond, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(StartupToFirstPlayableFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+}
+
+BENCHMARK_MAIN();
