@@ -1,8 +1,20 @@
 #include "game/qa/AutoplayBot.h"
 
+#include <cmath>
+
+#include <glm/geometric.hpp>
 #include <nlohmann/json.hpp>
 
+#include "game/enemies/CharacterPartController.h"
+#include "game/enemies/DamagiablePart.h"
+#include "game/enemies/Enemy.h"
+#include "game/enemies/EnemyPartControllerBase.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/Player.h"
+#include "game/hud/HeadshootCounter.h"
+#include "game/shooting/Bulet.h"
+#include "game/shooting/ShootController.h"
+#include "game/shooting/ShootLogicSimple.h"
 #include "game/flow/InGameMoneyHelper.h"
 #include "game/flow/RestartButton.h"
 #include "game/persistence/GamePrefs.h"
@@ -13,8 +25,11 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
 #include "platform/reflect/Registry.h"
 #include "platform/sdk/LocalSdk.h"
 #include "platform/ui/RectTransform.h"
@@ -25,10 +40,31 @@ namespace {
 constexpr int kFinger = 0;
 // A tap is held this many frames, so it is seen whatever the time scale.
 constexpr int kTapFrames = 3;
+// ... and over this many physics steps.
+constexpr std::int64_t kTapSteps = 2;
 constexpr double kLevelTimeoutSeconds = 600.0;
 constexpr double kLeaveTimeoutSeconds = 30.0;
 
+// A part aimed at is left alone this long (game seconds) while its dart flies and injects.
+constexpr float kRetargetSeconds = 2.5f;
+// From the tap to the release frame of the throw clip, in game seconds.
+constexpr float kReleaseDelay = 0.23f;
+// A tap that has not released its dart after this long (game seconds) is tried again.
+constexpr float kRetapSeconds = 0.8f;
+// A few pixels of hand shake, drawn from the seeded source so a seed replays the same run.
+constexpr float kShakePixels = 4.0f;
+
 double Now() { return engine::Time::RealtimeSinceStartup(); }
+
+// Heads first, then the body; limbs only when nothing else is left to hit.
+int Priority(BodyPartType type)
+{
+    switch (type) {
+    case BodyPartType::Head: return 0;
+    case BodyPartType::Body: return 1;
+    default: return 2;
+    }
+}
 
 }
 
@@ -56,7 +92,8 @@ std::vector<std::string> AutoplayBot::TakeLines()
 
 void AutoplayBot::Update()
 {
-    if (heldFrames_ >= 0 && ++heldFrames_ >= kTapFrames)
+    // Throws are read in physics steps, which slow motion spaces out over many frames.
+    if (heldFrames_ >= 0 && ++heldFrames_ >= kTapFrames && GetEngine().GetClock().fixedStepCount >= pressStep_ + kTapSteps)
         ReleaseTap();
     switch (state_) {
     case State::WaitingForLevel: StartLevel(); break;
@@ -79,6 +116,9 @@ void AutoplayBot::StartLevel()
     stops_.clear();
     subscribed_ = false;
     levelStartSeconds_ = Now();
+    dartsThrown_ = 0;
+    headshots_ = 0;
+    aimedAt_.clear();
     Tap(engine::Input::ScreenSize() * glm::vec2(0.5f, 0.5f));
     state_ = State::Playing;
 }
@@ -94,6 +134,8 @@ void AutoplayBot::WatchRide()
     }
     if (mover && mover->IsOnArena && mover->ActualArena)
         stops_.insert(mover->ActualArena.Get());
+    CountShots();
+    Aim();
     const GameManager* manager = GameManager::Instance();
     if (!manager || !manager->WasSeted())
         return;
@@ -110,6 +152,8 @@ void AutoplayBot::EndLevel(const std::string& result, const std::string& reason)
                            {"stops", stops_.size()},
                            {"sim_seconds", Now() - levelStartSeconds_},
                            {"kills", kills_},
+                           {"headshots", headshots_},
+                           {"darts_thrown", dartsThrown_},
                            {"coins", coins_}};
     if (!reason.empty())
         line["reason"] = reason;
@@ -174,12 +218,117 @@ void AutoplayBot::Tap(glm::vec2 screen)
 {
     GetEngine().GetInput().PressFinger(kFinger, screen);
     heldFrames_ = 0;
+    pressStep_ = GetEngine().GetClock().fixedStepCount;
 }
 
 void AutoplayBot::ReleaseTap()
 {
     GetEngine().GetInput().ReleaseFinger(kFinger);
     heldFrames_ = -1;
+}
+
+void AutoplayBot::CountShots()
+{
+    if (!countingHeadshots_) {
+        countingHeadshots_ = true;
+        HeadshootCounter::WasHeadshootNumberChanged().Add(*this, [this](int, glm::vec3) { ++headshots_; });
+    }
+    ShootController* shooter = ShootController::Instance();
+    if (!shooter || countedShooter_.Get() == shooter)
+        return;
+    countedShooter_ = shooter;
+    shooter->WasShoted.AddListener(*this, [this] { ++dartsThrown_; });
+}
+
+void AutoplayBot::Aim()
+{
+    const GameManager* manager = GameManager::Instance();
+    const ShootController* shooter = ShootController::Instance();
+    if (heldFrames_ >= 0 || !manager || !manager->IsPlaying || manager->WasSeted() || !shooter)
+        return;
+    const auto* mode = dynamic_cast<const ShootLogicSimple*>(shooter->ActoalShooting.Get());
+    if (!mode || !mode->IsActive || !mode->CurentBullet)
+        return;
+    // One tap per dart: wait for the release, unless the tap was lost (no step saw it).
+    const float now = engine::Time::GameTime();
+    if (aimedDart_.Get() == mode->CurentBullet.Get() && now - aimedDartTime_ < kRetapSeconds)
+        return;
+    CharacterPartController* part = PickTarget();
+    if (!part)
+        return;
+    const std::optional<glm::vec2> point = TapPointFor(*part, *mode);
+    if (!point)
+        return;
+    aimedAt_[part] = now;
+    aimedDart_ = mode->CurentBullet;
+    aimedDartTime_ = now;
+    Tap(*point);
+}
+
+// The walking enemy nearest the rider, and its best part that no dart is already on its way to.
+CharacterPartController* AutoplayBot::PickTarget() const
+{
+    const Player* player = Player::Instance();
+    if (!player)
+        return nullptr;
+    const glm::vec3 rider = player->GetTransform().Position();
+    const float now = engine::Time::GameTime();
+    CharacterPartController* best = nullptr;
+    float bestScore = 0.0f;
+    for (Enemy* enemy : GetEngine().FindComponents<Enemy>()) {
+        if (!enemy->isAlive || !enemy->NeedMove || !enemy->Parts || !enemy->Parts->Alive)
+            continue;
+        const float distance = glm::distance(enemy->GetTransform().Position(), rider);
+        for (CharacterPartController* part : enemy->Object().GetComponentsInChildren<CharacterPartController>()) {
+            if (!part->IsAlive || part->Parts.empty() || !part->Parts.front())
+                continue;
+            if (const auto aimed = aimedAt_.find(part); aimed != aimedAt_.end() && now - aimed->second < kRetargetSeconds)
+                continue;
+            const float score = distance + 100.0f * static_cast<float>(Priority(part->PartType));
+            if (!best || score < bestScore) {
+                best = part;
+                bestScore = score;
+            }
+        }
+    }
+    return best;
+}
+
+// The dart flies from the hand towards the point RayDistance along the tap's camera ray, so the
+// tap goes where that ray meets the line from the dart to where the part will be when it arrives.
+std::optional<glm::vec2> AutoplayBot::TapPointFor(const CharacterPartController& part, const ShootLogicSimple& mode) const
+{
+    const engine::Camera* camera = engine::Camera::Main();
+    const Bulet* dart = mode.CurentBullet.Get();
+    if (!camera || !dart)
+        return std::nullopt;
+    const glm::vec3 from = dart->GetTransform().Position();
+    glm::vec3 target = part.Parts.front()->GetTransform().Position();
+    if (const Enemy* enemy = part.GetComponentInParent<Enemy>(); enemy && Player::Instance()) {
+        const glm::vec3 towards = Player::Instance()->GetTransform().Position() - enemy->GetTransform().Position();
+        const glm::vec3 flat(towards.x, 0.0f, towards.z);
+        const float mass = dart->rig ? dart->rig->Mass : 1.0f;
+        const float speed = mass > 0.0f ? dart->FlayForce / mass : 0.0f;
+        if (glm::length(flat) > enemy->ShootDistance && speed > 0.0f) {
+            const float flight = glm::distance(from, target) / speed + kReleaseDelay;
+            target += glm::normalize(flat) * enemy->MoveSpeed * flight;
+        }
+    }
+    const glm::vec3 eye = camera->GetTransform().Position();
+    const glm::vec3 line = target - from;
+    // |from + t·line − eye| = RayDistance, the far root: the point on the dart's line that far from the eye.
+    const glm::vec3 offset = from - eye;
+    const float a = glm::dot(line, line);
+    const float b = 2.0f * glm::dot(offset, line);
+    const float c = glm::dot(offset, offset) - mode.RayDistance * mode.RayDistance;
+    const float discriminant = b * b - 4.0f * a * c;
+    const glm::vec3 aim = a > 0.0f && discriminant >= 0.0f ? from + line * ((-b + std::sqrt(discriminant)) / (2.0f * a)) : target;
+    const glm::vec3 screen = camera->WorldToScreenPoint(aim);
+    const glm::vec2 size = engine::Input::ScreenSize();
+    if (screen.z <= 0.0f || screen.x < 0.0f || screen.y < 0.0f || screen.x > size.x || screen.y > size.y)
+        return std::nullopt;
+    const glm::vec2 shake(engine::Random::Range(-kShakePixels, kShakePixels), engine::Random::Range(-kShakePixels, kShakePixels));
+    return glm::vec2(screen.x, screen.y) + shake;
 }
 
 void AutoplayBot::Register(engine::Registry& registry) { registry.Component<AutoplayBot>(engine::AutoplayDriver::kTypeName); }
