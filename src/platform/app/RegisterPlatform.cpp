@@ -7,6 +7,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/audio/RegisterAudio.h"
 #include "platform/core/Engine.h"
+#include "platform/device/DevicePrefs.h"
 #include "platform/physics/RegisterPhysics.h"
 #include "platform/ragdoll/RegisterRagdoll.h"
 #include "platform/reflect/Registry.h"
@@ -44,6 +45,7 @@ void InstallPlatform(Engine& engine)
     engine.AddSystem(std::make_unique<TweenSystem>(engine));
     engine.AddSystem(std::make_unique<AnimationSystem>());
     InstallSdk(engine);
+    DevicePrefs::SaveWithTheApplication(engine);
     InstallPhysics(engine);
     engine.AddSystem(std::make_unique<Audio>());
     if (Renderer::ContextIsCurrent())

@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/app/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Environment.h"
 #include "platform/core/Log.h"
@@ -302,5 +303,15 @@ void DevicePrefs::DeleteAll()
 bool DevicePrefs::Save() { return Current().Write(); }
 
 std::filesystem::path DevicePrefs::File() { return Current().file; }
+
+void DevicePrefs::SaveWithTheApplication(Engine& engine)
+{
+    Application& application = engine.Statics<Application>();
+    application.Paused.Add([](bool paused) {
+        if (paused)
+            Save();
+    });
+    application.Quitting.Add([] { Save(); });
+}
 
 }

@@ -4,6 +4,8 @@
 
 namespace engine {
 
+class Engine;
+
 // The device's key-value preference store: integers, floats and texts by key, kept in memory and
 // saved to prefs.json in the data folder. Each Engine has its own, read on first use.
 class DevicePrefs {
@@ -26,6 +28,8 @@ public:
     static bool Save();
     // The saved file; empty when there is no data folder and the store lives in memory only.
     static std::filesystem::path File();
+    // Saves whenever the application goes to the background or quits, as a phone app must.
+    static void SaveWithTheApplication(Engine& engine);
 };
 
 }

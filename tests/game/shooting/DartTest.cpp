@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/enemies/Enemy.h"
+#include "platform/anim/Animator.h"
 #include "game/flow/SlowMouSetter.h"
 #include "game/shooting/BulletDamageEvent.h"
 #include "game/shooting/MultiplerBullet.h"
@@ -62,6 +63,8 @@ TEST(Dart, InjectsWhatItsTipFindsAndSticks)
     EXPECT_FALSE(dart.GetComponent<engine::Collider>());
     EXPECT_TRUE(keeper.GetComponent<engine::Collider>()) << "colliders on layer 11 stay";
     EXPECT_LT(dart.GetTransform().Position().z, 5.0f) << "stuck at the target's face";
+    scene.Seconds(1.0);
+    EXPECT_TRUE(dart.anim->IsInState("Empty")) << "the plunger went home";
 }
 
 TEST(Dart, ASecondDartIntoTheSameTargetRaisesNothingMore)

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/app/Application.h"
 #include "platform/core/Log.h"
 #include "platform/device/DevicePrefs.h"
 #include "platform/device/Haptics.h"
@@ -47,6 +48,21 @@ TEST(DevicePrefs, ValuesSurviveARestartOfTheEngine)
     EXPECT_EQ(DevicePrefs::GetString("group"), "C");
     EXPECT_EQ(DevicePrefs::GetInt("level"), 4);
     EXPECT_EQ(FilesIn(folder), (std::vector<std::string>{"prefs.json", "prefs.json.bak"}));
+}
+
+TEST(DevicePrefs, GoingToTheBackgroundSavesAtOnce)
+{
+    TempFolder folder;
+    Launch run(folder);
+    DevicePrefs::SetInt("coins", 70);
+    engine::Application::Current().Paused.Raise(false);
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "prefs.json"));
+    engine::Application::Current().Paused.Raise(true);
+    const nlohmann::json saved = nlohmann::json::parse(folder.Read("prefs.json"));
+    EXPECT_EQ(saved["ints"]["coins"], 70);
+    DevicePrefs::SetInt("coins", 80);
+    engine::Application::Current().Quitting.Raise();
+    EXPECT_EQ(nlohmann::json::parse(folder.Read("prefs.json"))["ints"]["coins"], 80);
 }
 
 TEST(DevicePrefs, TypesAreKeptApartAndMissingKeysGiveTheFallback)
