@@ -4,6 +4,8 @@
 #include "game/hud/HeadshootAnimationUI.h"
 #include "game/hud/HeadshootCounter.h"
 #include "game/hud/HeadshootCounterUI.h"
+#include "game/hud/LevelText.h"
+#include "game/hud/NewLevelText.h"
 
 namespace game {
 
@@ -13,6 +15,8 @@ void RegisterHud(engine::Registry& registry)
     FeedbackText::Register(registry);
     HeadshootAnimationUI::Register(registry);
     HeadshootCounterUI::Register(registry);
+    LevelText::Register(registry);
+    NewLevelText::Register(registry);
 }
 
 }

@@ -11,27 +11,29 @@
 #include "game/enemies/EnemyPartControllerBase.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Player.h"
+#include "game/flow/InGameMoneyHelper.h"
+#include "game/flow/RestartButton.h"
 #include "game/hud/HeadshootCounter.h"
+#include "game/persistence/GamePrefs.h"
+#include "game/results/LoseUI.h"
+#include "game/results/WinMultipler.h"
+#include "game/route/MovingArena.h"
+#include "game/route/MovingController.h"
+#include "game/services/SdkFront.h"
 #include "game/shooting/Bulet.h"
 #include "game/shooting/ShootController.h"
 #include "game/shooting/ShootLogicSimple.h"
-#include "game/flow/InGameMoneyHelper.h"
-#include "game/flow/RestartButton.h"
-#include "game/persistence/GamePrefs.h"
-#include "game/results/WinMultipler.h"
-#include "game/services/SdkFront.h"
-#include "game/route/MovingArena.h"
-#include "game/route/MovingController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/reflect/Registry.h"
+#include "platform/sdk/AdvertScreen.h"
 #include "platform/sdk/LocalSdk.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 
 namespace game {
@@ -40,10 +42,12 @@ namespace {
 constexpr int kFinger = 0;
 // A tap is held this many frames, so it is seen whatever the time scale.
 constexpr int kTapFrames = 3;
-// ... and over this many physics steps.
+// ... and over this many physics steps, which slow motion spaces out over many frames.
 constexpr std::int64_t kTapSteps = 2;
+// A player reads a screen for a moment before tapping it; pictures of the screens rely on it too.
+constexpr double kLookSeconds = 1.0;
 constexpr double kLevelTimeoutSeconds = 600.0;
-constexpr double kLeaveTimeoutSeconds = 30.0;
+constexpr double kScreenTimeoutSeconds = 60.0;
 
 // A part aimed at is left alone this long (game seconds) while its dart flies and injects.
 constexpr float kRetargetSeconds = 2.5f;
@@ -68,13 +72,16 @@ int Priority(BodyPartType type)
 
 }
 
-void AutoplayBot::Begin(int firstLevel, int lastLevel)
+void AutoplayBot::Begin(int firstLevel, int lastLevel, const engine::AutoplaySettings& settings)
 {
+    settings_ = settings;
     firstLevel_ = firstLevel;
     lastLevel_ = lastLevel;
     level_ = firstLevel;
     GamePrefs::SetCurrentLevel(firstLevel - 1);
+    coinsAtStart_ = GamePrefs::GetCoins();
     levelStartSeconds_ = Now();
+    EnterState(State::WaitingForLevel);
 }
 
 void AutoplayBot::ChooseLevel(int level)
@@ -92,35 +99,49 @@ std::vector<std::string> AutoplayBot::TakeLines()
 
 void AutoplayBot::Update()
 {
-    // Throws are read in physics steps, which slow motion spaces out over many frames.
     if (heldFrames_ >= 0 && ++heldFrames_ >= kTapFrames && GetEngine().GetClock().fixedStepCount >= pressStep_ + kTapSteps)
         ReleaseTap();
+    if (state_ == State::Done)
+        return;
+    if (engine::LocalSdk* sdk = engine::LocalSdk::Current(); sdk && sdk->Overlay().Showing) {
+        CloseAdvert();
+        return;
+    }
     switch (state_) {
     case State::WaitingForLevel: StartLevel(); break;
     case State::Playing: WatchRide(); break;
-    case State::LeavingLevel: LeaveLevel(); break;
+    case State::Paying: Pay(); break;
+    case State::Lost: FaceLoss(); break;
+    case State::Restarting: Restart(); break;
     case State::Done: break;
     }
-    if (state_ != State::Done && Now() - levelStartSeconds_ > kLevelTimeoutSeconds)
-        EndLevel("lost", "timeout");
+    if (state_ == State::Playing && Now() - levelStartSeconds_ > kLevelTimeoutSeconds) {
+        WriteLine("lost", "timeout");
+        Finish();
+    } else if ((state_ == State::Paying || state_ == State::Lost) && Now() - stateSeconds_ > kScreenTimeoutSeconds) {
+        WriteLine("lost", state_ == State::Paying ? "stuck on the win screen" : "stuck on the lose screen");
+        Finish();
+    }
 }
 
-// The middle of the screen: below the top band and clear of the start screen's buttons.
+// A fresh level, or the same one again after a restart. The tap goes to the middle of the screen:
+// below the top band and clear of the start screen's buttons.
 void AutoplayBot::StartLevel()
 {
     const GameManager* manager = GameManager::Instance();
-    if (!manager || !manager->IsWaitingForTap() || heldFrames_ >= 0)
+    if (!manager || !manager->IsWaitingForTap() || heldFrames_ >= 0 || !Looked())
         return;
     level_ = GamePrefs::GetCurrentLevel() + 1;
+    ++attempt_;
     finished_.clear();
     stops_.clear();
     subscribed_ = false;
-    levelStartSeconds_ = Now();
-    dartsThrown_ = 0;
-    headshots_ = 0;
+    dartInHand_ = nullptr;
+    darts_ = revives_ = kills_ = coins_ = headshots_ = 0;
     aimedAt_.clear();
+    levelStartSeconds_ = Now();
     Tap(engine::Input::ScreenSize() * glm::vec2(0.5f, 0.5f));
-    state_ = State::Playing;
+    EnterState(State::Playing);
 }
 
 void AutoplayBot::WatchRide()
@@ -134,83 +155,167 @@ void AutoplayBot::WatchRide()
     }
     if (mover && mover->IsOnArena && mover->ActualArena)
         stops_.insert(mover->ActualArena.Get());
-    CountShots();
+    CountDarts();
     Aim();
     const GameManager* manager = GameManager::Instance();
     if (!manager || !manager->WasSeted())
         return;
     kills_ = InGameMoneyHelper::CurentKilledEnemy();
     coins_ = InGameMoneyHelper::CurentEarnedMoney();
-    EndLevel(manager->HasWon() ? "won" : "lost", "");
+    headshots_ = HeadshootCounter::CurentHeadshoot();
+    levelEndSeconds_ = Now();
+    EnterState(manager->HasWon() ? State::Paying : State::Lost);
 }
 
-void AutoplayBot::EndLevel(const std::string& result, const std::string& reason)
+// A dart leaves the hand when the hand's dart goes away.
+void AutoplayBot::CountDarts()
 {
+    const ShootController* shooter = ShootController::Instance();
+    const auto* logic = shooter ? dynamic_cast<const ShootLogicSimple*>(shooter->ActoalShooting.Get()) : nullptr;
+    const Bulet* held = logic ? logic->CurentBullet.Get() : nullptr;
+    if (dartInHand_ && held != dartInHand_)
+        ++darts_;
+    dartInHand_ = held;
+}
+
+// The payout choice, then the coin flight; the level is over once the continue button is up.
+void AutoplayBot::Pay()
+{
+    const WinMultipler* payout = GetEngine().FindComponent<WinMultipler>();
+    if (!payout || heldFrames_ >= 0 || !Looked())
+        return;
+    if (!payout->IsPaying()) {
+        TapObject(payout->GetTransform().Find(WantsAdvert() ? "Buttons/Rewarded" : "Buttons/NoThanks"));
+        return;
+    }
+    for (RestartButton* button : GetEngine().FindComponents<RestartButton>()) {
+        if (button->IsLose)
+            continue;
+        coinsPaid_ += payout->GetMoneyResult();
+        WriteLine("won", "");
+        if (level_ >= lastLevel_) {
+            Finish();
+            return;
+        }
+        TapObject(&button->GetTransform());
+        EnterState(State::WaitingForLevel);
+        return;
+    }
+}
+
+// The first death of a try is revived through the advert; the next one takes the restart.
+void AutoplayBot::FaceLoss()
+{
+    const GameManager* manager = GameManager::Instance();
+    if (manager && !manager->WasSeted()) {
+        EnterState(State::Playing);
+        return;
+    }
+    const LoseUI* screen = GetEngine().FindComponent<LoseUI>();
+    if (!screen || screen->IsRestarting() || heldFrames_ >= 0 || !Looked())
+        return;
+    if (revives_ == 0 && settings_.Adverts != engine::AdvertChoice::None && SdkFront::IsRewardedReady()) {
+        ++revives_;
+        TapObject(screen->GetTransform().Find("Offer/Revive"));
+        return;
+    }
+    WriteLine("lost", "");
+    TapObject(screen->GetTransform().Find("Offer/NoThanks"));
+    EnterState(State::Restarting);
+}
+
+// The reloaded scene waits for its tap on the same level; another try, or the end of the run.
+void AutoplayBot::Restart()
+{
+    const GameManager* manager = GameManager::Instance();
+    if (!manager || !manager->IsWaitingForTap())
+        return;
+    if (attempt_ >= Attempts) {
+        Finish();
+        return;
+    }
+    EnterState(State::WaitingForLevel);
+}
+
+// The advert's close button, once its countdown has run (a rewarded advert closed early pays nothing).
+void AutoplayBot::CloseAdvert()
+{
+    const engine::LocalSdk* sdk = engine::LocalSdk::Current();
+    if (heldFrames_ >= 0 || sdk->AdvertSecondsLeft() > 0.0f)
+        return;
+    const engine::AdvertScreen* screen = GetEngine().FindComponent<engine::AdvertScreen>();
+    if (screen && screen->CloseButton)
+        TapObject(&screen->CloseButton->GetTransform());
+}
+
+void AutoplayBot::WriteLine(const std::string& result, const std::string& reason)
+{
+    const double end = state_ == State::Playing ? Now() : levelEndSeconds_;
+    const WinMultipler* payout = result == "won" ? GetEngine().FindComponent<WinMultipler>() : nullptr;
     nlohmann::json line = {{"level", level_},
                            {"result", result},
+                           {"attempt", attempt_},
                            {"arenas_finished", finished_.size()},
                            {"stops", stops_.size()},
-                           {"sim_seconds", Now() - levelStartSeconds_},
-                           {"kills", kills_},
+                           {"sim_seconds", end - levelStartSeconds_},
+                           {"darts_thrown", darts_},
                            {"headshots", headshots_},
-                           {"darts_thrown", dartsThrown_},
-                           {"coins", coins_}};
+                           {"kills", kills_},
+                           {"coins", coins_},
+                           {"paid", payout ? payout->GetMoneyResult() : 0},
+                           {"revives", revives_}};
     if (!reason.empty())
         line["reason"] = reason;
     lines_.push_back(line.dump());
     ++played_;
-    if (result == "won")
+    dartsTotal_ += darts_;
+    headshotsTotal_ += headshots_;
+    if (result == "won") {
         ++won_;
-    const bool more = result == "won" && level_ < lastLevel_;
-    if (more) {
-        state_ = State::LeavingLevel;
-        leaveStartSeconds_ = Now();
-        return;
+        attempt_ = 0;
     }
+}
+
+void AutoplayBot::Finish()
+{
     if (lastLevel_ > firstLevel_)
-        lines_.push_back(nlohmann::json({{"event", "summary"}, {"levels_played", played_}, {"levels_won", won_}}).dump());
-    state_ = State::Done;
+        lines_.push_back(nlohmann::json({{"event", "summary"},
+                                         {"levels_played", played_},
+                                         {"levels_won", won_},
+                                         {"darts_thrown", dartsTotal_},
+                                         {"headshots", headshotsTotal_},
+                                         {"coins_paid", coinsPaid_},
+                                         {"coins_at_start", coinsAtStart_},
+                                         {"coins_saved", GamePrefs::GetCoins()}})
+                             .dump());
+    EnterState(State::Done);
 }
 
-// The win screen's button, then the interstitial's close button once its countdown has run.
-void AutoplayBot::LeaveLevel()
+void AutoplayBot::EnterState(State state)
 {
-    if (engine::LocalSdk* sdk = engine::LocalSdk::Current(); sdk && sdk->Overlay().Showing) {
-        if (sdk->AdvertSecondsLeft() <= 0.0f)
-            sdk->CloseAdvert();
-        return;
-    }
-    const GameManager* manager = GameManager::Instance();
-    if (manager && manager->IsWaitingForTap()) {
-        state_ = State::WaitingForLevel;
-        return;
-    }
-    if (Now() - leaveStartSeconds_ > kLeaveTimeoutSeconds) {
-        EndLevel("lost", "stuck after the win");
-        return;
-    }
-    if (heldFrames_ >= 0)
-        return;
-    if (const WinMultipler* payout = GetEngine().FindComponent<WinMultipler>(); payout && !payout->IsPaying()) {
-        TapPayoutChoice(*payout);
-        return;
-    }
-    for (RestartButton* button : GetEngine().FindComponents<RestartButton>())
-        if (!button->IsLose)
-            if (engine::RectTransform* rect = button->GetComponent<engine::RectTransform>()) {
-                Tap(rect->ScreenRect().Center());
-                return;
-            }
+    state_ = state;
+    stateSeconds_ = Now();
 }
 
-// Every other win watches the advert for the multiplied payout, when one is ready.
-void AutoplayBot::TapPayoutChoice(const WinMultipler& payout)
+bool AutoplayBot::WantsAdvert() const
 {
-    const bool advert = won_ % 2 == 0 && SdkFront::IsRewardedReady();
-    const engine::Transform* button = payout.GetTransform().Find(advert ? "Buttons/Rewarded" : "Buttons/NoThanks");
-    if (!button)
+    if (!SdkFront::IsRewardedReady())
+        return false;
+    switch (settings_.Adverts) {
+    case engine::AdvertChoice::None: return false;
+    case engine::AdvertChoice::Advert: return true;
+    case engine::AdvertChoice::Alternate: return won_ % 2 == 0;
+    }
+    return false;
+}
+
+bool AutoplayBot::Looked() const { return Now() - stateSeconds_ >= kLookSeconds; }
+
+void AutoplayBot::TapObject(const engine::Transform* object)
+{
+    if (!object)
         return;
-    if (engine::RectTransform* rect = button->Owner().GetComponent<engine::RectTransform>())
+    if (engine::RectTransform* rect = object->Owner().GetComponent<engine::RectTransform>())
         Tap(rect->ScreenRect().Center());
 }
 
@@ -227,27 +332,15 @@ void AutoplayBot::ReleaseTap()
     heldFrames_ = -1;
 }
 
-void AutoplayBot::CountShots()
-{
-    if (!countingHeadshots_) {
-        countingHeadshots_ = true;
-        HeadshootCounter::WasHeadshootNumberChanged().Add(*this, [this](int, glm::vec3) { ++headshots_; });
-    }
-    ShootController* shooter = ShootController::Instance();
-    if (!shooter || countedShooter_.Get() == shooter)
-        return;
-    countedShooter_ = shooter;
-    shooter->WasShoted.AddListener(*this, [this] { ++dartsThrown_; });
-}
-
 void AutoplayBot::Aim()
 {
     const GameManager* manager = GameManager::Instance();
     const ShootController* shooter = ShootController::Instance();
-    if (heldFrames_ >= 0 || !manager || !manager->IsPlaying || manager->WasSeted() || !shooter)
+    const auto* mode = shooter ? dynamic_cast<const ShootLogicSimple*>(shooter->ActoalShooting.Get()) : nullptr;
+    WatchRelease(mode);
+    if (heldFrames_ >= 0 || !manager || !manager->IsPlaying || manager->WasSeted() || !mode)
         return;
-    const auto* mode = dynamic_cast<const ShootLogicSimple*>(shooter->ActoalShooting.Get());
-    if (!mode || !mode->IsActive || !mode->CurentBullet)
+    if (!mode->IsActive || !mode->CurentBullet)
         return;
     // One tap per dart: wait for the release, unless the tap was lost (no step saw it).
     const float now = engine::Time::GameTime();
@@ -263,6 +356,25 @@ void AutoplayBot::Aim()
     aimedDart_ = mode->CurentBullet;
     aimedDartTime_ = now;
     Tap(*point);
+}
+
+// The throw swings the dart before it lets go; where it lets go, seen from the camera, is where
+// the next dart will fly from. Learnt from each release: the hand's last place before the dart left it.
+void AutoplayBot::WatchRelease(const ShootLogicSimple* mode)
+{
+    const engine::Camera* camera = engine::Camera::Main();
+    const Bulet* held = mode ? mode->CurentBullet.Get() : nullptr;
+    if (!camera || !mode) {
+        heldDart_ = nullptr;
+        return;
+    }
+    if (heldDart_ && heldDart_.Get() != held && heldDart_->GetTransform().Parent() == nullptr) {
+        releaseFromCamera_ = lastHeldFromCamera_;
+        knowsRelease_ = true;
+    }
+    heldDart_ = mode->CurentBullet;
+    if (held)
+        lastHeldFromCamera_ = camera->GetTransform().InverseTransformPoint(held->GetTransform().Position());
 }
 
 // The walking enemy nearest the rider, and its best part that no dart is already on its way to.
@@ -302,7 +414,7 @@ std::optional<glm::vec2> AutoplayBot::TapPointFor(const CharacterPartController&
     const Bulet* dart = mode.CurentBullet.Get();
     if (!camera || !dart)
         return std::nullopt;
-    const glm::vec3 from = dart->GetTransform().Position();
+    const glm::vec3 from = knowsRelease_ ? camera->GetTransform().TransformPoint(releaseFromCamera_) : dart->GetTransform().Position();
     glm::vec3 target = part.Parts.front()->GetTransform().Position();
     if (const Enemy* enemy = part.GetComponentInParent<Enemy>(); enemy && Player::Instance()) {
         const glm::vec3 towards = Player::Instance()->GetTransform().Position() - enemy->GetTransform().Position();
@@ -331,6 +443,9 @@ std::optional<glm::vec2> AutoplayBot::TapPointFor(const CharacterPartController&
     return glm::vec2(screen.x, screen.y) + shake;
 }
 
-void AutoplayBot::Register(engine::Registry& registry) { registry.Component<AutoplayBot>(engine::AutoplayDriver::kTypeName); }
+void AutoplayBot::Register(engine::Registry& registry)
+{
+    registry.Component<AutoplayBot>(engine::AutoplayDriver::kTypeName).Field("Attempts", &AutoplayBot::Attempts);
+}
 
 }

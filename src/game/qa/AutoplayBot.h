@@ -11,21 +11,29 @@
 #include "platform/app/AutoplayDriver.h"
 #include "platform/core/Ref.h"
 
+namespace engine {
+class Transform;
+}
+
 namespace game {
 
 class Bulet;
 class CharacterPartController;
+class LoseUI;
 class MovingArena;
-class ShootController;
 class ShootLogicSimple;
 class WinMultipler;
 
-// Plays levels headless like a player: taps to start, rides, aims the waiting dart at the nearest
-// walking enemy (heads first) by tapping where it shows on screen, and on a win takes the payout
-// (plainly or through the advert), then presses the win screen's button to go on.
+// Plays levels headless like a player: taps to start, rides and fights (aims the waiting dart at
+// the nearest walking enemy, heads first, by tapping where it shows on screen); on a win takes the payout
+// (plainly or through the advert), waits for the coins to land and goes on; on a loss takes the
+// revive through the advert once, then the restart. Each screen gets a moment's look before a tap.
 class AutoplayBot : public engine::AutoplayDriver {
 public:
-    void Begin(int firstLevel, int lastLevel) override;
+    // Tries per level before a --levels run gives up.
+    int Attempts = 3;
+
+    void Begin(int firstLevel, int lastLevel, const engine::AutoplaySettings& settings) override;
     void ChooseLevel(int level) override;
     bool Finished() const override { return state_ == State::Done; }
     std::vector<std::string> TakeLines() override;
@@ -35,42 +43,61 @@ public:
     static void Register(engine::Registry& registry);
 
 private:
-    enum class State { WaitingForLevel, Playing, LeavingLevel, Done };
+    enum class State { WaitingForLevel, Playing, Paying, Lost, Restarting, Done };
 
     void StartLevel();
     void WatchRide();
-    void EndLevel(const std::string& result, const std::string& reason);
-    void LeaveLevel();
-    void TapPayoutChoice(const WinMultipler& payout);
+    void CountDarts();
+    void Pay();
+    void FaceLoss();
+    void Restart();
+    void CloseAdvert();
+    void WriteLine(const std::string& result, const std::string& reason);
+    void Finish();
+    void EnterState(State state);
+    bool WantsAdvert() const;
+    bool Looked() const;
+    void TapObject(const engine::Transform* object);
     void Tap(glm::vec2 screen);
     void ReleaseTap();
 
     // Aiming: throws the waiting dart at a living enemy part through a tap on the screen.
     void Aim();
-    void CountShots();
+    void WatchRelease(const ShootLogicSimple* mode);
     CharacterPartController* PickTarget() const;
     std::optional<glm::vec2> TapPointFor(const CharacterPartController& part, const ShootLogicSimple& mode) const;
 
+    engine::AutoplaySettings settings_;
     State state_ = State::WaitingForLevel;
     int firstLevel_ = 1;
     int lastLevel_ = 1;
     int level_ = 1;
+    int attempt_ = 0;
     int played_ = 0;
     int won_ = 0;
+    int coinsAtStart_ = 0;
+    int coinsPaid_ = 0;
+    int dartsTotal_ = 0;
+    int headshotsTotal_ = 0;
     double levelStartSeconds_ = 0.0;
-    double leaveStartSeconds_ = 0.0;
+    double levelEndSeconds_ = 0.0;
+    double stateSeconds_ = 0.0;
     int heldFrames_ = -1;
     std::int64_t pressStep_ = 0;
     bool subscribed_ = false;
     std::set<const MovingArena*> finished_;
     std::set<const MovingArena*> stops_;
+    const Bulet* dartInHand_ = nullptr;
+    int darts_ = 0;
+    int revives_ = 0;
     int kills_ = 0;
     int coins_ = 0;
-    int dartsThrown_ = 0;
     int headshots_ = 0;
-    bool countingHeadshots_ = false;
-    engine::Ref<ShootController> countedShooter_;
     engine::Ref<Bulet> aimedDart_;
+    engine::Ref<Bulet> heldDart_;
+    glm::vec3 lastHeldFromCamera_{0.0f};
+    glm::vec3 releaseFromCamera_{0.0f};
+    bool knowsRelease_ = false;
     float aimedDartTime_ = 0.0f;
     // When each part was last aimed at, so a dart on its way is not followed by another.
     std::map<const CharacterPartController*, double> aimedAt_;

@@ -5,6 +5,8 @@
 #include "game/results/MoneyGoCookyAnimation.h"
 #include "game/results/MultiplerArrowAnimation.h"
 #include "game/results/PopInOnEnable.h"
+#include "game/results/PressPunch.h"
+#include "game/results/PulseScale.h"
 #include "game/results/WinMultipler.h"
 
 namespace game {
@@ -17,6 +19,8 @@ void RegisterResults(engine::Registry& registry)
     MoneyEarnedAndKills::Register(registry);
     LoseUI::Register(registry);
     PopInOnEnable::Register(registry);
+    PressPunch::Register(registry);
+    PulseScale::Register(registry);
 }
 
 }

@@ -6,6 +6,16 @@
 
 namespace engine {
 
+// Which rewarded adverts the bot watches on the win screen: never, always, or every other win.
+enum class AdvertChoice { None, Advert, Alternate };
+
+// How the bot plays, from the command line.
+struct AutoplaySettings {
+    AdvertChoice Adverts = AdvertChoice::Alternate;
+    // Never throw: the enemies win, which shows the lose screen and the revive.
+    bool HoldFire = false;
+};
+
 // The built-in bot that plays the game through the real input path. The game provides it as
 // the component named "AutoplayBot"; the runner creates it before the start scene loads.
 class AutoplayDriver : public Component {
@@ -13,7 +23,7 @@ public:
     static constexpr const char* kTypeName = "AutoplayBot";
 
     // Levels are the numbers players see; called once, before the start scene loads.
-    virtual void Begin(int firstLevel, int lastLevel) = 0;
+    virtual void Begin(int firstLevel, int lastLevel, const AutoplaySettings& settings) = 0;
     // Only makes the game start in this level, and plays nothing (pictures of a level).
     virtual void ChooseLevel(int level) = 0;
     virtual bool Finished() const = 0;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -48,6 +49,18 @@ bool ParseSeconds(const std::string& text, double& out)
     }
 }
 
+bool ParseAdvertChoice(const std::string& text, AdvertChoice& choice)
+{
+    static const std::pair<const char*, AdvertChoice> kChoices[] = {
+        {"none", AdvertChoice::None}, {"advert", AdvertChoice::Advert}, {"alternate", AdvertChoice::Alternate}};
+    for (const auto& [name, value] : kChoices)
+        if (text == name) {
+            choice = value;
+            return true;
+        }
+    return false;
+}
+
 }
 
 std::string UsageText()
@@ -60,6 +73,9 @@ std::string UsageText()
            "  --autoplay             with --headless: the built-in bot plays, one JSON line per level\n"
            "  --level N              the level to play (--autoplay) or show (--screenshot)\n"
            "  --levels A-B           with --autoplay: play levels A to B, letting the game advance\n"
+           "  --ad-choice C          with --autoplay: rewarded adverts on the win screen: none, advert or\n"
+           "                         alternate (default; every other win)\n"
+           "  --hold-fire            with --autoplay: the bot never throws (to reach the lose screen)\n"
            "  --screenshot FILE.png  render off screen (no display needed) and write a PNG\n"
            "  --at SECONDS           with --screenshot: simulated seconds after start-up (default 0)\n"
            "  --size WxH             with --screenshot: picture size (default 540x960)\n"
@@ -115,6 +131,17 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& argument
             }
             options.Level = first;
             options.LastLevel = last;
+        } else if (flag == "--ad-choice") {
+            if (!value(text))
+                return std::nullopt;
+            if (!ParseAdvertChoice(text, options.Bot.Adverts)) {
+                error = "--ad-choice needs none, advert or alternate, not '" + text + "'";
+                return std::nullopt;
+            }
+            options.BotGiven = true;
+        } else if (flag == "--hold-fire") {
+            options.Bot.HoldFire = true;
+            options.BotGiven = true;
         } else if (flag == "--offline") {
             options.Offline = true;
         } else if (flag == "--check-content") {
@@ -183,6 +210,10 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& argument
     }
     if (options.Level && !options.Autoplay && options.Screenshot.empty()) {
         error = "--level and --levels need --autoplay or --screenshot";
+        return std::nullopt;
+    }
+    if (options.BotGiven && !options.Autoplay) {
+        error = "--ad-choice and --hold-fire need --autoplay";
         return std::nullopt;
     }
     if (options.Autoplay && (options.Frames || options.Seconds)) {

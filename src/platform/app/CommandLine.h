@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/app/AutoplayDriver.h"
+
 namespace engine {
 
 // What the popshot command line asked for.
@@ -21,6 +23,8 @@ struct Options {
     bool Autoplay = false;
     std::optional<int> Level;
     std::optional<int> LastLevel;
+    AutoplaySettings Bot;
+    bool BotGiven = false;
     std::string DataDir;
     std::string ContentDir;
     // Off-screen picture of the game at At simulated seconds, Width × Height pixels.

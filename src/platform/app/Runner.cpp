@@ -154,7 +154,7 @@ bool Runner::StartAutoplay(std::string& error)
     autoplay_ = &bot;
     const int first = options_.Level.value_or(1);
     if (options_.Autoplay)
-        bot.Begin(first, options_.LastLevel.value_or(first));
+        bot.Begin(first, options_.LastLevel.value_or(first), options_.Bot);
     else
         bot.ChooseLevel(first);
     return true;

@@ -148,12 +148,12 @@ TEST(Autoplay, WinsEveryShippedLevel)
     std::string error;
     ASSERT_TRUE(runner.Boot(game::RegisterGame, error)) << error;
     std::vector<nlohmann::json> lines;
-    for (int frame = 0; frame < levels * 60 * 120 && !runner.Autoplay()->Finished(); ++frame) {
+    for (int frame = 0; frame < levels * 60 * 200 && !runner.Autoplay()->Finished(); ++frame) {
         runner.RunFrames(1);
         for (const std::string& line : runner.Autoplay()->TakeLines())
             lines.push_back(nlohmann::json::parse(line));
     }
-    ASSERT_TRUE(runner.Autoplay()->Finished());
+    ASSERT_TRUE(runner.Autoplay()->Finished()) << (lines.empty() ? std::string("no level played") : lines.back().dump());
     ASSERT_EQ(lines.size(), static_cast<std::size_t>(levels + 1));
     for (int level = 1; level <= levels; ++level) {
         const nlohmann::json& line = lines[static_cast<std::size_t>(level - 1)];
@@ -166,6 +166,7 @@ TEST(Autoplay, WinsEveryShippedLevel)
         EXPECT_EQ(line["kills"], plan.enemies) << line.dump();
         EXPECT_GE(line["darts_thrown"].get<int>(), plan.enemies) << line.dump();
         EXPECT_TRUE(line.contains("headshots")) << line.dump();
+        EXPECT_EQ(line["revives"], 0) << line.dump();
         EXPECT_GT(line["sim_seconds"].get<double>(), 5.0);
     }
     EXPECT_EQ(lines.back()["levels_won"], levels);

@@ -26,10 +26,31 @@ TEST(AutoplayCommandLine, TakesALevelOrARangeOfLevels)
              {"--headless", "--autoplay", "--levels", "5-2"},
              {"--headless", "--autoplay", "--levels", "3"},
              {"--headless", "--autoplay", "--level", "1", "--levels", "1-2"},
-             {"--headless", "--autoplay", "--seconds", "3"}}) {
+             {"--headless", "--autoplay", "--seconds", "3"},
+             {"--headless", "--autoplay", "--ad-choice", "sometimes"},
+             {"--headless", "--autoplay", "--ad-choice"},
+             {"--headless", "--ad-choice", "none"},
+             {"--headless", "--hold-fire"}}) {
         error.clear();
         EXPECT_FALSE(engine::ParseCommandLine(bad, error)) << bad.back();
         EXPECT_FALSE(error.empty());
+    }
+}
+
+TEST(AutoplayCommandLine, ChoosesAdvertsAndHoldingFire)
+{
+    std::string error;
+    auto defaults = engine::ParseCommandLine({"--headless", "--autoplay"}, error);
+    ASSERT_TRUE(defaults) << error;
+    EXPECT_EQ(defaults->Bot.Adverts, engine::AdvertChoice::Alternate);
+    EXPECT_FALSE(defaults->Bot.HoldFire);
+    const std::pair<const char*, engine::AdvertChoice> choices[] = {
+        {"none", engine::AdvertChoice::None}, {"advert", engine::AdvertChoice::Advert}, {"alternate", engine::AdvertChoice::Alternate}};
+    for (const auto& [name, choice] : choices) {
+        auto parsed = engine::ParseCommandLine({"--headless", "--autoplay", "--ad-choice", name, "--hold-fire"}, error);
+        ASSERT_TRUE(parsed) << error;
+        EXPECT_EQ(parsed->Bot.Adverts, choice) << name;
+        EXPECT_TRUE(parsed->Bot.HoldFire);
     }
 }
 

@@ -21,7 +21,7 @@ TEST(UiControls, TheStartScreenTemplateLoadsAndItsButtonClicks)
     test.engine.GetInput().SetScreenSize({540, 960});
     GameObject* screen = test.assets->Instantiate("ui/StartScreen");
     ASSERT_NE(screen, nullptr);
-    Transform* label = screen->GetTransform().Find("TapToPlay");
+    Transform* label = screen->GetTransform().Find("Hint/TapToPlay/Face");
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->Owner().GetComponent<Text>()->Value, "TAP TO PLAY");
     Button* button = screen->GetComponentInChildren<Button>();
