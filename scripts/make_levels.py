@@ -9,7 +9,7 @@ CURVE = {
  5: dict(arenas=["GGG", "GXG", "GBGX"], turn=8, rise=1.5, speed=16),
  6: dict(arenas=["GGX", "GBG", "GXGG", "BXB"], turn=9, rise=2.0, speed=16),
  7: dict(arenas=["GGG", "GXGX", "GBGG", "GBX"], turn=10, rise=3.0, speed=17),
- 8: dict(arenas=["GGXG", "GBGX", "GXBGG", "BGB"], turn=12, rise=3.0, speed=17),
+ 8: dict(arenas=["GGXG", "GBGX", "GXBG", "BGB"], turn=12, rise=3.0, speed=17),
  9: dict(arenas=["GGXG", "GBGX", "GXGBG", "GGXGG", "BXB"], turn=12, rise=4.0, speed=18),
  10: dict(arenas=["GXGG", "GBGG", "GXGB", "GGXBG", "BXBX"], turn=12, rise=5.0, speed=18),
 }

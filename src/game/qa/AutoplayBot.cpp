@@ -107,7 +107,7 @@ void AutoplayBot::Update()
         CloseAdvert();
         // The advert's result reaches the screen under it after the overlay has gone: a fresh
         // look at that screen keeps the bot from tapping it again before the reward lands.
-        stateSeconds_ = Now();
+        lookFrom_ = Now();
         return;
     }
     switch (state_) {
@@ -187,6 +187,8 @@ void AutoplayBot::CountDarts()
 void AutoplayBot::Pay()
 {
     const WinMultipler* payout = GetEngine().FindComponent<WinMultipler>();
+    if (!payout)
+        lookFrom_ = Now();
     if (!payout || heldFrames_ >= 0 || !Looked())
         return;
     if (!payout->IsPaying()) {
@@ -217,6 +219,8 @@ void AutoplayBot::FaceLoss()
         return;
     }
     const LoseUI* screen = GetEngine().FindComponent<LoseUI>();
+    if (!screen)
+        lookFrom_ = Now();
     if (!screen || screen->IsRestarting() || heldFrames_ >= 0 || !Looked())
         return;
     if (revives_ == 0 && settings_.Adverts != engine::AdvertChoice::None && SdkFront::IsRewardedReady()) {
@@ -300,6 +304,7 @@ void AutoplayBot::EnterState(State state)
 {
     state_ = state;
     stateSeconds_ = Now();
+    lookFrom_ = stateSeconds_;
 }
 
 bool AutoplayBot::WantsAdvert() const
@@ -314,7 +319,8 @@ bool AutoplayBot::WantsAdvert() const
     return false;
 }
 
-bool AutoplayBot::Looked() const { return Now() - stateSeconds_ >= kLookSeconds; }
+// The look at a screen starts when it shows, after its own delay.
+bool AutoplayBot::Looked() const { return Now() - lookFrom_ >= kLookSeconds; }
 
 void AutoplayBot::TapObject(const engine::Transform* object)
 {
@@ -325,7 +331,7 @@ void AutoplayBot::TapObject(const engine::Transform* object)
         return;
     Tap(rect->ScreenRect().Center());
     // A button acts on its release, frames later: the screen gets a fresh look before the next choice.
-    stateSeconds_ = Now();
+    lookFrom_ = Now();
 }
 
 void AutoplayBot::Tap(glm::vec2 screen)

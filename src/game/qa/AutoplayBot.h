@@ -82,6 +82,7 @@ private:
     double levelStartSeconds_ = 0.0;
     double levelEndSeconds_ = 0.0;
     double stateSeconds_ = 0.0;
+    double lookFrom_ = 0.0;
     int heldFrames_ = -1;
     std::int64_t pressStep_ = 0;
     bool subscribed_ = false;
