@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <ctime>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -15,6 +16,7 @@
 namespace {
 
 constexpr double kFramesPerSecond = 60.0;
+constexpr double kBudgetSeconds = 1.0;
 // Far beyond any shipped level (the bot gives up on its own after ten minutes).
 constexpr std::int64_t kFrameLimit = 60 * 60 * 15;
 
@@ -66,11 +68,13 @@ void WholeLevel(benchmark::State& state)
 }
 BENCHMARK(WholeLevel)->Arg(1)->Arg(5)->Arg(10)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
-// From building the engine to the frame in which the game waits for the first tap; the remote
-// configuration and the level load run on simulated time, so this is the CPU the start-up costs.
+// From building the engine to the frame in which the game waits for the first tap, against the
+// one-second budget: the CPU it costs, and the game and platform clocks' own waits (the remote
+// values, the level load), which a window spends in real time.
 void StartupToFirstPlayableFrame(benchmark::State& state)
 {
     std::int64_t frames = 0;
+    const std::clock_t cpuStart = std::clock();
     for (auto _ : state) {
         engine::Runner runner(Headless());
         std::string error;
@@ -87,9 +91,10 @@ void StartupToFirstPlayableFrame(benchmark::State& state)
         }
         frames += run;
     }
-    // CPU seconds per start-up over the one-second budget: below 1 fits.
-    state.counters["of_1s_budget"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["sim_s_to_tap"] = benchmark::Counter(static_cast<double>(frames) / kFramesPerSecond, benchmark::Counter::kAvgIterations);
+    const double iterations = static_cast<double>(state.iterations());
+    const double cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+    state.counters["cpu_of_1s_budget"] = cpuSeconds / iterations / kBudgetSeconds;
+    state.counters["waits_of_1s_budget"] = static_cast<double>(frames) / kFramesPerSecond / iterations / kBudgetSeconds;
 }
 BENCHMARK(StartupToFirstPlayableFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
