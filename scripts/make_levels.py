@@ -1,3 +1,4 @@
+#!/usr/bin/env python3
 """Writes content/levels/Level4..Level10 from the difficulty curve below.
 
 Usage: scripts/make_levels.py content/levels"""
