@@ -55,7 +55,7 @@ SKIN_CHANGE = "#F0306E"
 
 LOOKS = {
     "Grunt": {
-        "colors": {"Skin": "#F7C59F", "Shirt": "#3A86FF", "Pants": "#2B2D42"},
+        "colors": {"Skin": "#F7C59F", "Shirt": "#E63946", "Pants": "#2B2D42"},
         "scale": 1.0, "mass": 70, "hp": {"Head": 60, "Body": 150, "default": 60},
         "enemy": {"MoveSpeed": 1.5, "AtackDelay": 2.0, "Damage": 50, "MoneyPrice": 10},
         "tnt": False,

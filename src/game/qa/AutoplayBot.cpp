@@ -1,12 +1,17 @@
 #include "game/qa/AutoplayBot.h"
 
+#include <cmath>
+
+#include <glm/geometric.hpp>
 #include <nlohmann/json.hpp>
 
 #include "game/enemies/CharacterPartController.h"
+#include "game/enemies/DamagiablePart.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyPartControllerBase.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/InGameMoneyHelper.h"
+#include "game/flow/Player.h"
 #include "game/flow/RestartButton.h"
 #include "game/hud/HeadshootCounter.h"
 #include "game/persistence/GamePrefs.h"
@@ -15,14 +20,17 @@
 #include "game/route/MovingArena.h"
 #include "game/route/MovingController.h"
 #include "game/services/SdkFront.h"
+#include "game/shooting/Bulet.h"
 #include "game/shooting/ShootController.h"
 #include "game/shooting/ShootLogicSimple.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
-#include "platform/render/Camera.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/reflect/Registry.h"
+#include "platform/render/Camera.h"
 #include "platform/sdk/AdvertScreen.h"
 #include "platform/sdk/LocalSdk.h"
 #include "platform/ui/Button.h"
@@ -34,12 +42,33 @@ namespace {
 constexpr int kFinger = 0;
 // A tap is held this many frames, so it is seen whatever the time scale.
 constexpr int kTapFrames = 3;
+// ... and over this many physics steps, which slow motion spaces out over many frames.
+constexpr std::int64_t kTapSteps = 2;
 // A player reads a screen for a moment before tapping it; pictures of the screens rely on it too.
 constexpr double kLookSeconds = 1.0;
 constexpr double kLevelTimeoutSeconds = 600.0;
 constexpr double kScreenTimeoutSeconds = 60.0;
 
+// A part aimed at is left alone this long (game seconds) while its dart flies and injects.
+constexpr float kRetargetSeconds = 2.5f;
+// From the tap to the release frame of the throw clip, in game seconds.
+constexpr float kReleaseDelay = 0.23f;
+// A tap that has not released its dart after this long (game seconds) is tried again.
+constexpr float kRetapSeconds = 0.8f;
+// A few pixels of hand shake, drawn from the seeded source so a seed replays the same run.
+constexpr float kShakePixels = 4.0f;
+
 double Now() { return engine::Time::RealtimeSinceStartup(); }
+
+// Heads first, then the body; limbs only when nothing else is left to hit.
+int Priority(BodyPartType type)
+{
+    switch (type) {
+    case BodyPartType::Head: return 0;
+    case BodyPartType::Body: return 1;
+    default: return 2;
+    }
+}
 
 }
 
@@ -70,7 +99,7 @@ std::vector<std::string> AutoplayBot::TakeLines()
 
 void AutoplayBot::Update()
 {
-    if (heldFrames_ >= 0 && ++heldFrames_ >= kTapFrames)
+    if (heldFrames_ >= 0 && ++heldFrames_ >= kTapFrames && GetEngine().GetClock().fixedStepCount >= pressStep_ + kTapSteps)
         ReleaseTap();
     if (state_ == State::Done)
         return;
@@ -109,6 +138,7 @@ void AutoplayBot::StartLevel()
     subscribed_ = false;
     dartInHand_ = nullptr;
     darts_ = revives_ = kills_ = coins_ = headshots_ = 0;
+    aimedAt_.clear();
     levelStartSeconds_ = Now();
     Tap(engine::Input::ScreenSize() * glm::vec2(0.5f, 0.5f));
     EnterState(State::Playing);
@@ -127,7 +157,7 @@ void AutoplayBot::WatchRide()
         stops_.insert(mover->ActualArena.Get());
     CountDarts();
     if (!settings_.HoldFire)
-        Fight();
+        Aim();
     const GameManager* manager = GameManager::Instance();
     if (!manager || !manager->WasSeted())
         return;
@@ -147,33 +177,6 @@ void AutoplayBot::CountDarts()
     if (dartInHand_ && held != dartInHand_)
         ++darts_;
     dartInHand_ = held;
-}
-
-// While stopped at an arena with a dart in the hand: the head of its nearest living enemy.
-void AutoplayBot::Fight()
-{
-    const MovingController* mover = MovingController::Instance();
-    const engine::Camera* camera = engine::Camera::Main();
-    if (!mover || !mover->IsOnArena || !mover->ActualArena || !camera || !dartInHand_ || heldFrames_ >= 0)
-        return;
-    const glm::vec3 eye = camera->GetTransform().Position();
-    const Enemy* nearest = nullptr;
-    float nearestDistance = 0.0f;
-    for (const engine::Ref<IObjective>& objective : mover->ActualArena->Objectives) {
-        const auto* enemy = dynamic_cast<const Enemy*>(objective.Get());
-        if (!enemy || !enemy->IsAlive() || !enemy->Parts || !enemy->Parts->Head)
-            continue;
-        const float distance = glm::distance(eye, enemy->GetTransform().Position());
-        if (!nearest || distance < nearestDistance) {
-            nearest = enemy;
-            nearestDistance = distance;
-        }
-    }
-    if (!nearest)
-        return;
-    const glm::vec3 screen = camera->WorldToScreenPoint(nearest->Parts->Head->GetTransform().Position());
-    if (screen.z > 0.0f)
-        Tap({screen.x, screen.y});
 }
 
 // The payout choice, then the coin flight; the level is over once the continue button is up.
@@ -256,7 +259,7 @@ void AutoplayBot::WriteLine(const std::string& result, const std::string& reason
                            {"arenas_finished", finished_.size()},
                            {"stops", stops_.size()},
                            {"sim_seconds", end - levelStartSeconds_},
-                           {"darts", darts_},
+                           {"darts_thrown", darts_},
                            {"headshots", headshots_},
                            {"kills", kills_},
                            {"coins", coins_},
@@ -280,7 +283,7 @@ void AutoplayBot::Finish()
         lines_.push_back(nlohmann::json({{"event", "summary"},
                                          {"levels_played", played_},
                                          {"levels_won", won_},
-                                         {"darts", dartsTotal_},
+                                         {"darts_thrown", dartsTotal_},
                                          {"headshots", headshotsTotal_},
                                          {"coins_paid", coinsPaid_},
                                          {"coins_at_start", coinsAtStart_},
@@ -321,12 +324,124 @@ void AutoplayBot::Tap(glm::vec2 screen)
 {
     GetEngine().GetInput().PressFinger(kFinger, screen);
     heldFrames_ = 0;
+    pressStep_ = GetEngine().GetClock().fixedStepCount;
 }
 
 void AutoplayBot::ReleaseTap()
 {
     GetEngine().GetInput().ReleaseFinger(kFinger);
     heldFrames_ = -1;
+}
+
+void AutoplayBot::Aim()
+{
+    const GameManager* manager = GameManager::Instance();
+    const ShootController* shooter = ShootController::Instance();
+    const auto* mode = shooter ? dynamic_cast<const ShootLogicSimple*>(shooter->ActoalShooting.Get()) : nullptr;
+    WatchRelease(mode);
+    if (heldFrames_ >= 0 || !manager || !manager->IsPlaying || manager->WasSeted() || !mode)
+        return;
+    if (!mode->IsActive || !mode->CurentBullet)
+        return;
+    // One tap per dart: wait for the release, unless the tap was lost (no step saw it).
+    const float now = engine::Time::GameTime();
+    if (aimedDart_.Get() == mode->CurentBullet.Get() && now - aimedDartTime_ < kRetapSeconds)
+        return;
+    CharacterPartController* part = PickTarget();
+    if (!part)
+        return;
+    const std::optional<glm::vec2> point = TapPointFor(*part, *mode);
+    if (!point)
+        return;
+    aimedAt_[part] = now;
+    aimedDart_ = mode->CurentBullet;
+    aimedDartTime_ = now;
+    Tap(*point);
+}
+
+// The throw swings the dart before it lets go; where it lets go, seen from the camera, is where
+// the next dart will fly from. Learnt from each release: the hand's last place before the dart left it.
+void AutoplayBot::WatchRelease(const ShootLogicSimple* mode)
+{
+    const engine::Camera* camera = engine::Camera::Main();
+    const Bulet* held = mode ? mode->CurentBullet.Get() : nullptr;
+    if (!camera || !mode) {
+        heldDart_ = nullptr;
+        return;
+    }
+    if (heldDart_ && heldDart_.Get() != held && heldDart_->GetTransform().Parent() == nullptr) {
+        releaseFromCamera_ = lastHeldFromCamera_;
+        knowsRelease_ = true;
+    }
+    heldDart_ = mode->CurentBullet;
+    if (held)
+        lastHeldFromCamera_ = camera->GetTransform().InverseTransformPoint(held->GetTransform().Position());
+}
+
+// The walking enemy nearest the rider, and its best part that no dart is already on its way to.
+CharacterPartController* AutoplayBot::PickTarget() const
+{
+    const Player* player = Player::Instance();
+    if (!player)
+        return nullptr;
+    const glm::vec3 rider = player->GetTransform().Position();
+    const float now = engine::Time::GameTime();
+    CharacterPartController* best = nullptr;
+    float bestScore = 0.0f;
+    for (Enemy* enemy : GetEngine().FindComponents<Enemy>()) {
+        if (!enemy->isAlive || !enemy->NeedMove || !enemy->Parts || !enemy->Parts->Alive)
+            continue;
+        const float distance = glm::distance(enemy->GetTransform().Position(), rider);
+        for (CharacterPartController* part : enemy->Object().GetComponentsInChildren<CharacterPartController>()) {
+            if (!part->IsAlive || part->Parts.empty() || !part->Parts.front())
+                continue;
+            if (const auto aimed = aimedAt_.find(part); aimed != aimedAt_.end() && now - aimed->second < kRetargetSeconds)
+                continue;
+            const float score = distance + 100.0f * static_cast<float>(Priority(part->PartType));
+            if (!best || score < bestScore) {
+                best = part;
+                bestScore = score;
+            }
+        }
+    }
+    return best;
+}
+
+// The dart flies from the hand towards the point RayDistance along the tap's camera ray, so the
+// tap goes where that ray meets the line from the dart to where the part will be when it arrives.
+std::optional<glm::vec2> AutoplayBot::TapPointFor(const CharacterPartController& part, const ShootLogicSimple& mode) const
+{
+    const engine::Camera* camera = engine::Camera::Main();
+    const Bulet* dart = mode.CurentBullet.Get();
+    if (!camera || !dart)
+        return std::nullopt;
+    const glm::vec3 from = knowsRelease_ ? camera->GetTransform().TransformPoint(releaseFromCamera_) : dart->GetTransform().Position();
+    glm::vec3 target = part.Parts.front()->GetTransform().Position();
+    if (const Enemy* enemy = part.GetComponentInParent<Enemy>(); enemy && Player::Instance()) {
+        const glm::vec3 towards = Player::Instance()->GetTransform().Position() - enemy->GetTransform().Position();
+        const glm::vec3 flat(towards.x, 0.0f, towards.z);
+        const float mass = dart->rig ? dart->rig->Mass : 1.0f;
+        const float speed = mass > 0.0f ? dart->FlayForce / mass : 0.0f;
+        if (glm::length(flat) > enemy->ShootDistance && speed > 0.0f) {
+            const float flight = glm::distance(from, target) / speed + kReleaseDelay;
+            target += glm::normalize(flat) * enemy->MoveSpeed * flight;
+        }
+    }
+    const glm::vec3 eye = camera->GetTransform().Position();
+    const glm::vec3 line = target - from;
+    // |from + t·line − eye| = RayDistance, the far root: the point on the dart's line that far from the eye.
+    const glm::vec3 offset = from - eye;
+    const float a = glm::dot(line, line);
+    const float b = 2.0f * glm::dot(offset, line);
+    const float c = glm::dot(offset, offset) - mode.RayDistance * mode.RayDistance;
+    const float discriminant = b * b - 4.0f * a * c;
+    const glm::vec3 aim = a > 0.0f && discriminant >= 0.0f ? from + line * ((-b + std::sqrt(discriminant)) / (2.0f * a)) : target;
+    const glm::vec3 screen = camera->WorldToScreenPoint(aim);
+    const glm::vec2 size = engine::Input::ScreenSize();
+    if (screen.z <= 0.0f || screen.x < 0.0f || screen.y < 0.0f || screen.x > size.x || screen.y > size.y)
+        return std::nullopt;
+    const glm::vec2 shake(engine::Random::Range(-kShakePixels, kShakePixels), engine::Random::Range(-kShakePixels, kShakePixels));
+    return glm::vec2(screen.x, screen.y) + shake;
 }
 
 void AutoplayBot::Register(engine::Registry& registry)

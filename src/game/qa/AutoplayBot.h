@@ -1,11 +1,15 @@
 #pragma once
+#include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 #include "platform/app/AutoplayDriver.h"
+#include "platform/core/Ref.h"
 
 namespace engine {
 class Transform;
@@ -14,11 +18,14 @@ class Transform;
 namespace game {
 
 class Bulet;
+class CharacterPartController;
 class LoseUI;
 class MovingArena;
+class ShootLogicSimple;
 class WinMultipler;
 
-// Plays levels headless like a player: taps to start, rides and fights; on a win takes the payout
+// Plays levels headless like a player: taps to start, rides and fights (aims the waiting dart at
+// the nearest walking enemy, heads first, by tapping where it shows on screen); on a win takes the payout
 // (plainly or through the advert), waits for the coins to land and goes on; on a loss takes the
 // revive through the advert once, then the restart. Each screen gets a moment's look before a tap.
 class AutoplayBot : public engine::AutoplayDriver {
@@ -41,7 +48,6 @@ private:
     void StartLevel();
     void WatchRide();
     void CountDarts();
-    void Fight();
     void Pay();
     void FaceLoss();
     void Restart();
@@ -54,6 +60,12 @@ private:
     void TapObject(const engine::Transform* object);
     void Tap(glm::vec2 screen);
     void ReleaseTap();
+
+    // Aiming: throws the waiting dart at a living enemy part through a tap on the screen.
+    void Aim();
+    void WatchRelease(const ShootLogicSimple* mode);
+    CharacterPartController* PickTarget() const;
+    std::optional<glm::vec2> TapPointFor(const CharacterPartController& part, const ShootLogicSimple& mode) const;
 
     engine::AutoplaySettings settings_;
     State state_ = State::WaitingForLevel;
@@ -71,6 +83,7 @@ private:
     double levelEndSeconds_ = 0.0;
     double stateSeconds_ = 0.0;
     int heldFrames_ = -1;
+    std::int64_t pressStep_ = 0;
     bool subscribed_ = false;
     std::set<const MovingArena*> finished_;
     std::set<const MovingArena*> stops_;
@@ -80,6 +93,14 @@ private:
     int kills_ = 0;
     int coins_ = 0;
     int headshots_ = 0;
+    engine::Ref<Bulet> aimedDart_;
+    engine::Ref<Bulet> heldDart_;
+    glm::vec3 lastHeldFromCamera_{0.0f};
+    glm::vec3 releaseFromCamera_{0.0f};
+    bool knowsRelease_ = false;
+    float aimedDartTime_ = 0.0f;
+    // When each part was last aimed at, so a dart on its way is not followed by another.
+    std::map<const CharacterPartController*, double> aimedAt_;
     std::vector<std::string> lines_;
 };
 

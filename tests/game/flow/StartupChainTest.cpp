@@ -102,6 +102,36 @@ TEST(StartupChain, OfflineTheLevelLoadsAfterTheTimeOut)
     EXPECT_GT(timeline.At("waiting for the first tap"), loading);
 }
 
+namespace {
+
+// What a level's file says the bot must get through: the rider's stops and the enemies to kill.
+struct LevelPlan {
+    int stops = 0;
+    int enemies = 0;
+};
+
+void CountEnemies(const nlohmann::json& node, int& enemies)
+{
+    if (node.value("template", "").starts_with("enemies/"))
+        ++enemies;
+    for (const nlohmann::json& child : node.value("children", nlohmann::json::array()))
+        CountEnemies(child, enemies);
+}
+
+LevelPlan PlanOf(int level)
+{
+    std::ifstream file(std::filesystem::path(POPSHOT_CONTENT_DIR) / "levels" / ("Level" + std::to_string(level) + ".json"));
+    const nlohmann::json root = nlohmann::json::parse(file);
+    LevelPlan plan;
+    for (const nlohmann::json& child : root["children"])
+        if (child.value("template", "") == "player/Rig")
+            plan.stops = static_cast<int>(child["overrides"]["."]["MovingController"]["Objectives"].size());
+    CountEnemies(root, plan.enemies);
+    return plan;
+}
+
+}
+
 TEST(Autoplay, WinsEveryShippedLevel)
 {
     int levels = 0;
@@ -118,20 +148,24 @@ TEST(Autoplay, WinsEveryShippedLevel)
     std::string error;
     ASSERT_TRUE(runner.Boot(game::RegisterGame, error)) << error;
     std::vector<nlohmann::json> lines;
-    for (int frame = 0; frame < levels * 60 * 120 && !runner.Autoplay()->Finished(); ++frame) {
+    for (int frame = 0; frame < levels * 60 * 200 && !runner.Autoplay()->Finished(); ++frame) {
         runner.RunFrames(1);
         for (const std::string& line : runner.Autoplay()->TakeLines())
             lines.push_back(nlohmann::json::parse(line));
     }
-    ASSERT_TRUE(runner.Autoplay()->Finished());
+    ASSERT_TRUE(runner.Autoplay()->Finished()) << (lines.empty() ? std::string("no level played") : lines.back().dump());
     ASSERT_EQ(lines.size(), static_cast<std::size_t>(levels + 1));
     for (int level = 1; level <= levels; ++level) {
         const nlohmann::json& line = lines[static_cast<std::size_t>(level - 1)];
         EXPECT_EQ(line["level"], level);
         EXPECT_EQ(line["result"], "won") << line.dump();
-        // Every stop but the start and the finish is an arena the bot cleared.
-        EXPECT_GE(line["arenas_finished"], 3) << line.dump();
-        EXPECT_EQ(line["stops"].get<int>(), line["arenas_finished"].get<int>() + 2) << line.dump();
+        const LevelPlan plan = PlanOf(level);
+        // Every stop but the start and the finish is an arena fought through.
+        EXPECT_EQ(line["arenas_finished"], plan.stops - 2) << line.dump();
+        EXPECT_EQ(line["stops"], plan.stops) << line.dump();
+        EXPECT_EQ(line["kills"], plan.enemies) << line.dump();
+        EXPECT_GE(line["darts_thrown"].get<int>(), plan.enemies) << line.dump();
+        EXPECT_TRUE(line.contains("headshots")) << line.dump();
         EXPECT_EQ(line["revives"], 0) << line.dump();
         EXPECT_GT(line["sim_seconds"].get<double>(), 5.0);
     }

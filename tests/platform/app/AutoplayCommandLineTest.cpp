@@ -61,7 +61,7 @@ TEST(AutoplayCommandLine, TheBinaryWinsLevelOneAndPrintsItsLine)
     const nlohmann::json line = nlohmann::json::parse(result.Out);
     EXPECT_EQ(line["level"], 1);
     EXPECT_EQ(line["result"], "won");
-    EXPECT_EQ(line["arenas_finished"], 3);
-    for (const char* field : {"sim_seconds", "kills", "coins"})
+    EXPECT_EQ(line["arenas_finished"], 1) << "level one has one arena before its finish";
+    for (const char* field : {"sim_seconds", "kills", "coins", "headshots", "darts_thrown"})
         EXPECT_TRUE(line.contains(field)) << field;
 }
