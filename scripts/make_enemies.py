@@ -180,8 +180,8 @@ def explosives():
     }
 
 
-def bone_node(look, spec, settings):
-    name, parent, centre, part, _, mesh, zone, share, kind, axis, paint = spec
+def bone_node(look, row, settings):
+    name, parent, centre, part, _, mesh, zone, share, kind, axis, paint = row
     bone = f"Bones/{name}"
     colors = settings["colors"]
     tnt = settings["tnt"]
@@ -241,14 +241,14 @@ def world_target(name):
 def enemy_template(look, settings):
     tnt = settings["tnt"]
     muscles = []
-    for spec in BONES:
-        parent = spec[1]
-        muscles.append({"Bone": f"Bones/{spec[0]}", "Target": target_path(spec[0]),
+    for row in BONES:
+        parent = row[1]
+        muscles.append({"Bone": f"Bones/{row[0]}", "Target": target_path(row[0]),
                         "Parent": -1 if parent is None else [b[0] for b in BONES].index(parent)})
-    parts = {spec[4]: f"Bones/{spec[0]}/Look" for spec in BONES}
+    parts = {row[4]: f"Bones/{row[0]}/Look" for row in BONES}
     if tnt:
         part_set = {"type": "EnemyPartControllerTnt", "Head": parts["Head"], "anim": ".", "pupet": ".",
-                    "Parts": [parts[spec[4]] for spec in BONES],
+                    "Parts": [parts[row[4]] for row in BONES],
                     "Particles": ["Bones/Chest/Look/Dynamite"] + [f"Bones/Chest/Look/Dynamite/{p}" for p in DYNAMITE_PIECES],
                     "SpeedInfalreRe": 6}
     else:
@@ -265,7 +265,7 @@ def enemy_template(look, settings):
     components.append({"type": "Enemy", "Parts": ".", "animcontrol": ".", "ShootDistance": 3,
                        "DestroyCharacterTime": 2, **settings["enemy"]})
     node = {"name": look, "layer": "Enemy", "rotation": [0, 180, 0], "components": components,
-            "children": [rig_node(), {"name": "Bones", "children": [bone_node(look, spec, settings) for spec in BONES]}]}
+            "children": [rig_node(), {"name": "Bones", "children": [bone_node(look, row, settings) for row in BONES]}]}
     if settings["scale"] != 1.0:
         node["scale"] = settings["scale"]
     return strip_none(node)

@@ -59,39 +59,39 @@ Ragdoll& BuildHumanoidRagdoll(GameObject& root, int boneLayer, float totalMass)
     std::array<Rigidbody*, 11> bones{};
     Ragdoll& ragdoll = root.AddComponent<Ragdoll>();
     for (std::size_t i = 0; i < Skeleton().size(); ++i) {
-        const BoneSpec& spec = Skeleton()[i];
-        Transform* parentTarget = spec.Parent < 0 ? &rootTransform : targets[static_cast<std::size_t>(spec.Parent)];
-        GameObject& target = engine.CreateObject(spec.Name, parentTarget);
-        target.GetTransform().SetPosition(rootTransform.TransformPoint(spec.Joint));
+        const BoneSpec& shape = Skeleton()[i];
+        Transform* parentTarget = shape.Parent < 0 ? &rootTransform : targets[static_cast<std::size_t>(shape.Parent)];
+        GameObject& target = engine.CreateObject(shape.Name, parentTarget);
+        target.GetTransform().SetPosition(rootTransform.TransformPoint(shape.Joint));
         target.GetTransform().SetRotation(rootTransform.Rotation());
         targets[i] = &target.GetTransform();
 
-        GameObject& bone = engine.CreateObject(spec.Name + "Bone", &rootTransform);
+        GameObject& bone = engine.CreateObject(shape.Name + "Bone", &rootTransform);
         bone.SetLayer(boneLayer);
         // Bones sit at their capsule's middle, so each body turns about its own centre of mass.
-        bone.GetTransform().SetLocalPosition(spec.Joint + spec.Center);
+        bone.GetTransform().SetLocalPosition(shape.Joint + shape.Center);
         auto& capsule = bone.AddComponent<CapsuleCollider>();
-        capsule.Radius = spec.Radius;
-        capsule.Height = spec.Height;
-        capsule.Direction = spec.Direction;
+        capsule.Radius = shape.Radius;
+        capsule.Height = shape.Height;
+        capsule.Direction = shape.Direction;
         auto& body = bone.AddComponent<Rigidbody>();
-        body.Mass = totalMass * spec.MassShare;
+        body.Mass = totalMass * shape.MassShare;
         body.AngularDrag = 0.5f;
         bones[i] = &body;
-        if (spec.Parent >= 0) {
+        if (shape.Parent >= 0) {
             auto& joint = bone.AddComponent<Joint>();
-            joint.Type = spec.Kind;
-            joint.ConnectedBody = bones[static_cast<std::size_t>(spec.Parent)];
-            joint.Anchor = -spec.Center;
-            joint.Axis = spec.Axis;
+            joint.Type = shape.Kind;
+            joint.ConnectedBody = bones[static_cast<std::size_t>(shape.Parent)];
+            joint.Anchor = -shape.Center;
+            joint.Axis = shape.Axis;
             joint.UseLimits = true;
-            joint.LowLimit = spec.Kind == JointType::Hinge ? -2.0f : -30.0f;
-            joint.HighLimit = spec.Kind == JointType::Hinge ? 130.0f : 30.0f;
+            joint.LowLimit = shape.Kind == JointType::Hinge ? -2.0f : -30.0f;
+            joint.HighLimit = shape.Kind == JointType::Hinge ? 130.0f : 30.0f;
             joint.SwingLimit1 = 40.0f;
             joint.SwingLimit2 = 40.0f;
             joint.TwistLimit = 25.0f;
         }
-        ragdoll.Muscles.push_back({bones[i], targets[i], spec.Parent});
+        ragdoll.Muscles.push_back({bones[i], targets[i], shape.Parent});
     }
     return ragdoll;
 }
