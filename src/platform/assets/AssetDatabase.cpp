@@ -53,6 +53,23 @@ std::string AssetDatabase::TemplateFile(const std::string& key) const
 
 bool AssetDatabase::HasTemplate(const std::string& key) const { return !TemplateFile(key).empty(); }
 
+std::shared_ptr<const nlohmann::json> AssetDatabase::ParseFile(const std::filesystem::path& path, std::string& error)
+{
+    std::ifstream stream(path, std::ios::binary);
+    if (!stream) {
+        error = "missing file";
+        return nullptr;
+    }
+    std::stringstream text;
+    text << stream.rdbuf();
+    try {
+        return std::make_shared<const nlohmann::json>(nlohmann::json::parse(text.str()));
+    } catch (const nlohmann::json::exception& failure) {
+        error = std::string("malformed JSON: ") + failure.what();
+        return nullptr;
+    }
+}
+
 std::shared_ptr<const nlohmann::json> AssetDatabase::ReadJson(const std::string& key, std::vector<ContentError>& errors)
 {
     auto cached = json_.find(key);
@@ -63,21 +80,12 @@ std::shared_ptr<const nlohmann::json> AssetDatabase::ReadJson(const std::string&
         errors.push_back({file, "", "not a valid content key"});
         return nullptr;
     }
-    std::ifstream stream(PathOf(key), std::ios::binary);
-    if (!stream) {
-        errors.push_back({file, "", "missing file"});
+    std::string error;
+    std::shared_ptr<const nlohmann::json> shared = ParseFile(PathOf(key), error);
+    if (!shared) {
+        errors.push_back({file, "", error});
         return nullptr;
     }
-    std::stringstream text;
-    text << stream.rdbuf();
-    nlohmann::json parsed;
-    try {
-        parsed = nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::parse_error& error) {
-        errors.push_back({file, "", std::string("malformed JSON: ") + error.what()});
-        return nullptr;
-    }
-    auto shared = std::make_shared<const nlohmann::json>(std::move(parsed));
     json_[key] = shared;
     return shared;
 }

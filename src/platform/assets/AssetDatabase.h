@@ -24,6 +24,9 @@ public:
     const std::filesystem::path& Root() const { return root_; }
     std::filesystem::path PathOf(const std::string& key) const;
 
+    // Reads and parses one JSON file; null with the problem in error ("missing file", "malformed
+    // JSON: ..."). It touches no shared state, so the loader's worker thread calls it too.
+    static std::shared_ptr<const nlohmann::json> ParseFile(const std::filesystem::path& path, std::string& error);
     // Reads content/<key>.json; null (with the problem in errors) when missing or malformed.
     std::shared_ptr<const nlohmann::json> ReadJson(const std::string& key, std::vector<ContentError>& errors);
 

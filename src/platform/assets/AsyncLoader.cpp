@@ -1,7 +1,5 @@
 #include "platform/assets/AsyncLoader.h"
 
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -50,16 +48,9 @@ LoadHandle AsyncLoader::Load(const std::string& key)
     const std::string file = request.file + ".json";
     // The worker touches nothing but the file and its own result.
     request.work = std::async(std::launch::async, [path, file]() -> Parsed {
-        std::ifstream stream(path, std::ios::binary);
-        if (!stream)
-            return {nullptr, file + ": cannot be read"};
-        std::stringstream text;
-        text << stream.rdbuf();
-        try {
-            return {std::make_shared<const nlohmann::json>(nlohmann::json::parse(text.str())), {}};
-        } catch (const nlohmann::json::exception& error) {
-            return {nullptr, file + ": malformed JSON: " + error.what()};
-        }
+        std::string error;
+        std::shared_ptr<const nlohmann::json> node = AssetDatabase::ParseFile(path, error);
+        return {node, node ? std::string() : file + ": " + error};
     });
     return handle;
 }
