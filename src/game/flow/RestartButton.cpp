@@ -1,5 +1,6 @@
 #include "game/flow/RestartButton.h"
 
+#include "game/services/AdPlacements.h"
 #include "game/services/SdkFront.h"
 #include "game/shooting/SyringeSkinSetter.h"
 #include "platform/core/Engine.h"
@@ -21,7 +22,7 @@ void RestartButton::Click()
         return;
     clicked_ = true;
     const engine::Ref<RestartButton> self(this);
-    SdkFront::ShowInterstitial(IsLose ? "FinishLose" : "FinishWin", [self] {
+    SdkFront::ShowInterstitial(IsLose ? kPlacementFinishLose : kPlacementFinishWin, [self] {
         if (!self)
             return;
         SyringeSkinSetter::LevelIsComplited();

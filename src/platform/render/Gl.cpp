@@ -7,6 +7,16 @@
 namespace engine::gl {
 namespace {
 
+// The driver's message for a failed shader or program, read through the matching pair of calls.
+std::string InfoLog(GLuint id, void (*getParameter)(GLuint, GLenum, GLint*), void (*getLog)(GLuint, GLsizei, GLsizei*, GLchar*))
+{
+    GLint length = 0;
+    getParameter(id, GL_INFO_LOG_LENGTH, &length);
+    std::vector<char> message(std::max(length, 1));
+    getLog(id, length, nullptr, message.data());
+    return message.data();
+}
+
 GLuint Compile(const char* name, GLenum stage, const char* source)
 {
     const GLuint shader = glCreateShader(stage);
@@ -16,11 +26,8 @@ GLuint Compile(const char* name, GLenum stage, const char* source)
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
     if (ok)
         return shader;
-    GLint length = 0;
-    glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
-    std::vector<char> message(std::max(length, 1));
-    glGetShaderInfoLog(shader, length, nullptr, message.data());
-    Log::Error(std::string("shader ") + name + (stage == GL_VERTEX_SHADER ? " (vertex)" : " (fragment)") + ": " + message.data());
+    Log::Error(std::string("shader ") + name + (stage == GL_VERTEX_SHADER ? " (vertex)" : " (fragment)") + ": " +
+               InfoLog(shader, glGetShaderiv, glGetShaderInfoLog));
     glDeleteShader(shader);
     return 0;
 }
@@ -46,11 +53,7 @@ GLuint BuildProgram(const char* name, const char* vertexSource, const char* frag
     glGetProgramiv(program, GL_LINK_STATUS, &ok);
     if (ok)
         return program;
-    GLint length = 0;
-    glGetProgramiv(program, GL_INFO_LOG_LENGTH, &length);
-    std::vector<char> message(std::max(length, 1));
-    glGetProgramInfoLog(program, length, nullptr, message.data());
-    Log::Error(std::string("shader ") + name + " (link): " + message.data());
+    Log::Error(std::string("shader ") + name + " (link): " + InfoLog(program, glGetProgramiv, glGetProgramInfoLog));
     glDeleteProgram(program);
     return 0;
 }
