@@ -14,7 +14,7 @@ struct RemoteConfigSetterStatics {
     engine::Notification<> RemoteDataFinished;
 };
 
-RemoteConfigSetterStatics& State() { return engine::Statics<RemoteConfigSetterStatics>(); }
+RemoteConfigSetterStatics& SetterState() { return engine::Statics<RemoteConfigSetterStatics>(); }
 
 // The flags in force for every player, whatever the remote values say (the group in force is "C").
 void WriteCachedFlags()
@@ -32,24 +32,24 @@ void WriteCachedFlags()
 
 }
 
-bool& RemoteConfigSetter::EmtyLaunch() { return State().EmtyLaunch; }
-engine::Notification<>& RemoteConfigSetter::RemoteDataSeted() { return State().RemoteDataSeted; }
-engine::Notification<>& RemoteConfigSetter::RemoteDataFinished() { return State().RemoteDataFinished; }
+bool& RemoteConfigSetter::EmtyLaunch() { return SetterState().EmtyLaunch; }
+engine::Notification<>& RemoteConfigSetter::RemoteDataSeted() { return SetterState().RemoteDataSeted; }
+engine::Notification<>& RemoteConfigSetter::RemoteDataFinished() { return SetterState().RemoteDataFinished; }
 
 void RemoteConfigSetter::Awake()
 {
-    if (State().EmtyLaunch)
+    if (SetterState().EmtyLaunch)
         listener_ = RemoteConfigHelper::OnRemoteReady().Add(*this, [this](bool result) { RemoteConfigFinished(result); });
 }
 
 void RemoteConfigSetter::Start()
 {
-    if (!State().EmtyLaunch) {
+    if (!SetterState().EmtyLaunch) {
         RemoteDataSeted().Raise();
         RemoteDataFinished().Raise();
         return;
     }
-    State().EmtyLaunch = false;
+    SetterState().EmtyLaunch = false;
     waiting_ = true;
     // The gate opens this scene only after the notice, so it may have passed already.
     if (RemoteConfigHelper::IsRemoteReady())

@@ -6,14 +6,14 @@
 
 namespace engine {
 namespace {
-Input& Now() { return Engine::Current().GetInput(); }
+Input& CurrentInput() { return Engine::Current().GetInput(); }
 }
 
-int Input::TouchCount() { return static_cast<int>(Now().touches_.size()); }
+int Input::TouchCount() { return static_cast<int>(CurrentInput().touches_.size()); }
 
 Touch Input::GetTouch(int index)
 {
-    const auto& touches = Now().touches_;
+    const auto& touches = CurrentInput().touches_;
     if (index < 0 || index >= static_cast<int>(touches.size())) {
         Touch none;
         none.Phase = TouchPhase::Canceled;
@@ -22,11 +22,11 @@ Touch Input::GetTouch(int index)
     return touches[static_cast<std::size_t>(index)];
 }
 
-bool Input::GetMouseButton(int button) { return button == 0 && Now().held_; }
-bool Input::GetMouseButtonDown(int button) { return button == 0 && Now().pressed_; }
-bool Input::GetMouseButtonUp(int button) { return button == 0 && Now().released_; }
-glm::vec2 Input::MousePosition() { return Now().pointer_; }
-glm::vec2 Input::ScreenSize() { return Now().screenSize_; }
+bool Input::GetMouseButton(int button) { return button == 0 && CurrentInput().held_; }
+bool Input::GetMouseButtonDown(int button) { return button == 0 && CurrentInput().pressed_; }
+bool Input::GetMouseButtonUp(int button) { return button == 0 && CurrentInput().released_; }
+glm::vec2 Input::MousePosition() { return CurrentInput().pointer_; }
+glm::vec2 Input::ScreenSize() { return CurrentInput().screenSize_; }
 
 void Input::PressFinger(int fingerId, glm::vec2 position) { queue_.push_back({RawEvent::Kind::Press, fingerId, position}); }
 void Input::MoveFinger(int fingerId, glm::vec2 position) { queue_.push_back({RawEvent::Kind::Move, fingerId, position}); }

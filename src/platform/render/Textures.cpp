@@ -23,9 +23,9 @@ namespace {
 using Sdf = std::function<float(glm::vec2)>;
 
 // A small painter: shapes as signed distances (pixels, negative inside), antialiased, painted over.
-class Canvas {
+class IconCanvas {
 public:
-    Canvas(int width, int height) : image_{width, height, std::vector<std::uint8_t>(width * height * 4, 0)} {}
+    IconCanvas(int width, int height) : image_{width, height, std::vector<std::uint8_t>(width * height * 4, 0)} {}
 
     void Paint(const Sdf& shape, glm::vec4 color)
     {
@@ -130,7 +130,7 @@ const glm::vec4 kInk{0.13f, 0.1f, 0.18f, 1.0f};
 
 Bitmap Coin()
 {
-    Canvas c(kIcon, kIcon);
+    IconCanvas c(kIcon, kIcon);
     c.Paint(Circle({64, 64}, 58), kDarkGold);
     c.Paint(Circle({64, 67}, 53), kGold);
     c.Paint(Ring({64, 67}, 40, 5), kDarkGold);
@@ -141,7 +141,7 @@ Bitmap Coin()
 
 Bitmap Skull()
 {
-    Canvas c(kIcon, kIcon);
+    IconCanvas c(kIcon, kIcon);
     const glm::vec4 bone{0.96f, 0.95f, 0.9f, 1.0f};
     c.Paint(Circle({64, 74}, 46), kInk);
     c.Paint(Box({36, 18}, {92, 58}, 10), kInk);
@@ -157,7 +157,7 @@ Bitmap Skull()
 
 Bitmap Syringe()
 {
-    Canvas c(kIcon, kIcon);
+    IconCanvas c(kIcon, kIcon);
     const glm::vec4 glass{0.85f, 0.95f, 1.0f, 1.0f};
     const glm::vec4 liquid{0.35f, 0.9f, 0.45f, 1.0f};
     const glm::vec4 steel{0.7f, 0.74f, 0.8f, 1.0f};
@@ -173,7 +173,7 @@ Bitmap Syringe()
 
 Bitmap Lock()
 {
-    Canvas c(kIcon, kIcon);
+    IconCanvas c(kIcon, kIcon);
     c.Paint(Above(Ring({64, 72}, 24, 12), 68), {0.72f, 0.74f, 0.8f, 1.0f});
     c.Paint(Box({46, 60}, {52, 74}), {0.72f, 0.74f, 0.8f, 1.0f});
     c.Paint(Box({76, 60}, {82, 74}), {0.72f, 0.74f, 0.8f, 1.0f});
@@ -186,7 +186,7 @@ Bitmap Lock()
 
 Bitmap Advert()
 {
-    Canvas c(kIcon, kIcon);
+    IconCanvas c(kIcon, kIcon);
     c.Paint(Box({12, 24}, {116, 104}, 18), {0.1f, 0.35f, 0.85f, 1.0f});
     c.Paint(Box({18, 30}, {110, 98}, 14), {0.22f, 0.55f, 1.0f, 1.0f});
     c.Paint(Polygon({{52, 44}, {88, 64}, {52, 84}}), {1, 1, 1, 1});
@@ -195,7 +195,7 @@ Bitmap Advert()
 
 Bitmap Star()
 {
-    Canvas c(kIcon, kIcon);
+    IconCanvas c(kIcon, kIcon);
     const Sdf star = Polygon(StarPoints({64, 60}, 60, 26));
     c.Paint([star](glm::vec2 p) { return star(p) - 4.0f; }, kDarkGold);
     c.Paint(star, {1.0f, 0.86f, 0.2f, 1.0f});
@@ -204,7 +204,7 @@ Bitmap Star()
 
 Bitmap Check()
 {
-    Canvas c(kIcon, kIcon);
+    IconCanvas c(kIcon, kIcon);
     c.Paint(Segment({26, 66}, {52, 38}, 20), {0.2f, 0.85f, 0.35f, 1.0f});
     c.Paint(Segment({52, 38}, {102, 94}, 20), {0.2f, 0.85f, 0.35f, 1.0f});
     return c.Take();
@@ -212,7 +212,7 @@ Bitmap Check()
 
 Bitmap Heart()
 {
-    Canvas c(kIcon, kIcon);
+    IconCanvas c(kIcon, kIcon);
     const glm::vec4 red{0.95f, 0.2f, 0.3f, 1.0f};
     c.Paint(Circle({44, 76}, 28), red);
     c.Paint(Circle({84, 76}, 28), red);
@@ -222,7 +222,7 @@ Bitmap Heart()
 
 Bitmap Soft()
 {
-    Canvas c(64, 64);
+    IconCanvas c(64, 64);
     c.Fill([](int x, int y) {
         const float r = glm::distance(glm::vec2(x + 0.5f, y + 0.5f), glm::vec2(32.0f)) / 32.0f;
         const float a = std::clamp(1.0f - r, 0.0f, 1.0f);
@@ -233,7 +233,7 @@ Bitmap Soft()
 
 Bitmap Spark()
 {
-    Canvas c(64, 64);
+    IconCanvas c(64, 64);
     c.Fill([](int x, int y) {
         const glm::vec2 d = glm::abs(glm::vec2(x + 0.5f, y + 0.5f) - 32.0f) / 32.0f;
         const float a = std::clamp(1.0f - (d.x * 6.0f + d.y) , 0.0f, 1.0f) + std::clamp(1.0f - (d.y * 6.0f + d.x), 0.0f, 1.0f);
@@ -245,14 +245,14 @@ Bitmap Spark()
 
 Bitmap RingSprite()
 {
-    Canvas c(64, 64);
+    IconCanvas c(64, 64);
     c.Paint(Ring({32, 32}, 26, 6), {1, 1, 1, 1});
     return c.Take();
 }
 
 Bitmap Solid(int size)
 {
-    Canvas c(size, size);
+    IconCanvas c(size, size);
     c.Fill([](int, int) { return glm::vec4(1.0f); });
     return c.Take();
 }
@@ -267,7 +267,7 @@ float Hash(int x, int y)
 Bitmap Surface(const std::string& key)
 {
     constexpr int kSize = 64;
-    Canvas c(kSize, kSize);
+    IconCanvas c(kSize, kSize);
     c.Fill([&key](int x, int y) {
         float v = 1.0f;
         if (key == "Checker")

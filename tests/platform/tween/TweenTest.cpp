@@ -10,7 +10,7 @@ using namespace engine;
 
 namespace {
 
-constexpr glm::vec2 kCentre{540.0f, 960.0f};
+constexpr glm::vec2 kTweenCentre{540.0f, 960.0f};
 
 glm::vec2 CentreOf(Image& image) { return image.GetRect().ScreenRect().Center(); }
 
@@ -39,7 +39,7 @@ TEST(Tweens, AMoveTakesAnImageToItsTargetInItsDuration)
         move->SetRealTime(c.realTime).SetEase(Ease::Linear).OnComplete([&] { ++completions; });
 
         test.Frames(15);
-        ExpectNear(CentreOf(coin), (kCentre + glm::vec2(100, 200)) * 0.5f, 1.0f);
+        ExpectNear(CentreOf(coin), (kTweenCentre + glm::vec2(100, 200)) * 0.5f, 1.0f);
         test.Frames(14);
         EXPECT_TRUE(move->IsActive());
         EXPECT_NE(CentreOf(coin), glm::vec2(100, 200));
@@ -60,7 +60,7 @@ TEST(Tweens, GameTimeTweensWaitWhileTimeStandsStill)
     Time::SetTimeScale(0.0f);
     TweenHandle move = Tweens::Move(coin.GetTransform(), {100, 200, 0}, 0.5f);
     test.Seconds(2.0);
-    ExpectNear(CentreOf(coin), kCentre);
+    ExpectNear(CentreOf(coin), kTweenCentre);
     EXPECT_TRUE(move->IsActive());
 
     Time::SetTimeScale(1.0f);

@@ -8,7 +8,7 @@ using namespace engine;
 
 namespace {
 
-void ExpectNear(glm::vec2 actual, glm::vec2 expected)
+void ExpectNearVec2(glm::vec2 actual, glm::vec2 expected)
 {
     EXPECT_NEAR(actual.x, expected.x, 1e-3f);
     EXPECT_NEAR(actual.y, expected.y, 1e-3f);
@@ -25,17 +25,17 @@ TEST(UiLayout, TheReferenceResolutionScalesToTheScreen)
 
     EXPECT_FLOAT_EQ(ui.canvas->ScaleFactor(), 0.5f);
     const Rect rect = image.GetRect().ScreenRect();
-    ExpectNear(rect.Min, {270 + 50 - 50, 480 - 100 - 25});
-    ExpectNear(rect.Size(), {100, 50});
+    ExpectNearVec2(rect.Min, {270 + 50 - 50, 480 - 100 - 25});
+    ExpectNearVec2(rect.Size(), {100, 50});
     // World space is screen pixels: the pivot's position is its screen point.
-    ExpectNear(glm::vec2(image.GetTransform().Position()), {320, 380});
-    ExpectNear(ui.canvas->ScreenToCanvas({270, 480}), {540, 960});
-    ExpectNear(ui.canvas->CanvasToScreen({1080, 1920}), {540, 960});
+    ExpectNearVec2(glm::vec2(image.GetTransform().Position()), {320, 380});
+    ExpectNearVec2(ui.canvas->ScreenToCanvas({270, 480}), {540, 960});
+    ExpectNearVec2(ui.canvas->CanvasToScreen({1080, 1920}), {540, 960});
 
     glm::vec2 local;
     ASSERT_TRUE(image.GetRect().ScreenToLocal({320 + 25, 380}, local));
-    ExpectNear(local, {50, 0});
-    ExpectNear(image.GetRect().LocalToScreen({-100, -50}), rect.Min);
+    ExpectNearVec2(local, {50, 0});
+    ExpectNearVec2(image.GetRect().LocalToScreen({-100, -50}), rect.Min);
 }
 
 TEST(UiLayout, AnchorsKeepAnElementAtItsCornerWhenTheScreenChanges)
@@ -46,11 +46,11 @@ TEST(UiLayout, AnchorsKeepAnElementAtItsCornerWhenTheScreenChanges)
     RectTransform& rect = badge.GetRect();
     rect.AnchorMin = rect.AnchorMax = rect.Pivot = glm::vec2(1.0f);
     rect.Sync();
-    ExpectNear(rect.ScreenRect().Max, {1030, 1870});
+    ExpectNearVec2(rect.ScreenRect().Max, {1030, 1870});
 
     test.engine.GetInput().SetScreenSize({1080, 2340});
     const float scale = ui.canvas->ScaleFactor();
-    ExpectNear(rect.ScreenRect().Max, glm::vec2(1080, 2340) - 50.0f * scale);
+    ExpectNearVec2(rect.ScreenRect().Max, glm::vec2(1080, 2340) - 50.0f * scale);
     EXPECT_EQ(rect.AnchoredPosition, glm::vec2(-50, -50));
 }
 
@@ -65,13 +65,13 @@ TEST(UiLayout, StretchedElementsFollowTheirParentsSize)
     rect.AnchorMax = {1, 0};
     rect.Pivot = {0.5f, 0};
     rect.Sync();
-    ExpectNear(rect.Size(), {560, 100});
-    ExpectNear(rect.ScreenRect().Min, {540 - 280, 960 - 200});
+    ExpectNearVec2(rect.Size(), {560, 100});
+    ExpectNearVec2(rect.ScreenRect().Min, {540 - 280, 960 - 200});
 
     panel.GetRect().SizeDelta = {800, 400};
-    ExpectNear(rect.Size(), {760, 100});
+    ExpectNearVec2(rect.Size(), {760, 100});
     rect.SetSizeWithCurrentAnchors(0, 300);
-    ExpectNear(rect.Size(), {300, 100});
+    ExpectNearVec2(rect.Size(), {300, 100});
 }
 
 TEST(UiLayout, MovingTheTransformBecomesTheAnchoredPosition)
@@ -83,12 +83,12 @@ TEST(UiLayout, MovingTheTransformBecomesTheAnchoredPosition)
 
     coin.GetTransform().SetPosition({100, 200, 0});
     rect.Sync();
-    ExpectNear(rect.AnchoredPosition, {100 - 540, 200 - 960});
-    ExpectNear(rect.ScreenRect().Center(), {100, 200});
+    ExpectNearVec2(rect.AnchoredPosition, {100 - 540, 200 - 960});
+    ExpectNearVec2(rect.ScreenRect().Center(), {100, 200});
 
     rect.AnchoredPosition = {10, 20};
     rect.Sync();
-    ExpectNear(glm::vec2(coin.GetTransform().Position()), {550, 980});
+    ExpectNearVec2(glm::vec2(coin.GetTransform().Position()), {550, 980});
 }
 
 TEST(UiLayout, FreshElementsLiveOnTheInterfaceLayer)

@@ -10,7 +10,7 @@ using namespace engine;
 namespace {
 
 // The default screen is the reference resolution, so canvas units are pixels and the centre is (540, 960).
-constexpr glm::vec2 kCentre{540.0f, 960.0f};
+constexpr glm::vec2 kScreenCentre{540.0f, 960.0f};
 
 struct ClickCounter {
     Button* button = nullptr;
@@ -29,14 +29,14 @@ TEST(UiPointer, ButtonUnderThePointerGetsTheClick)
     testing_support::UiScene ui(test);
     ClickCounter play(ui.AddImage("Play", {0, 0}, {300, 120}));
 
-    ui.Tap(kCentre + glm::vec2(140, 50));
+    ui.Tap(kScreenCentre + glm::vec2(140, 50));
     EXPECT_EQ(play.clicks, 1);
-    ui.Tap(kCentre + glm::vec2(160, 0));  // just outside
+    ui.Tap(kScreenCentre + glm::vec2(160, 0));  // just outside
     ui.Tap({20, 20});
     EXPECT_EQ(play.clicks, 1);
 
     // A press that slides off before the release is no click.
-    test.engine.GetInput().PressFinger(0, kCentre);
+    test.engine.GetInput().PressFinger(0, kScreenCentre);
     test.Frames(1);
     EXPECT_TRUE(play.button->IsPressed());
     EXPECT_EQ(play.button->State(), SelectionState::Pressed);
@@ -48,7 +48,7 @@ TEST(UiPointer, ButtonUnderThePointerGetsTheClick)
     EXPECT_FALSE(play.button->IsPressed());
 
     play.button->Interactable = false;
-    ui.Tap(kCentre);
+    ui.Tap(kScreenCentre);
     EXPECT_EQ(play.clicks, 1);
     EXPECT_EQ(play.button->State(), SelectionState::Disabled);
 }
@@ -60,18 +60,18 @@ TEST(UiPointer, AnElementCoveredByAnotherGetsNoClick)
     ClickCounter below(ui.AddImage("Below", {0, 0}, {300, 120}));
     Image& cover = ui.AddImage("Cover", {100, 0}, {300, 300});  // later sibling: drawn on top
 
-    ui.Tap(kCentre + glm::vec2(50, 0));
+    ui.Tap(kScreenCentre + glm::vec2(50, 0));
     EXPECT_EQ(below.clicks, 0);
-    ui.Tap(kCentre + glm::vec2(-120, 0));  // the uncovered part
+    ui.Tap(kScreenCentre + glm::vec2(-120, 0));  // the uncovered part
     EXPECT_EQ(below.clicks, 1);
 
     cover.RaycastTarget = false;
-    ui.Tap(kCentre + glm::vec2(50, 0));
+    ui.Tap(kScreenCentre + glm::vec2(50, 0));
     EXPECT_EQ(below.clicks, 2);
 
     cover.RaycastTarget = true;
     cover.Object().AddComponent<CanvasGroup>().BlocksRaycasts = false;
-    ui.Tap(kCentre + glm::vec2(50, 0));
+    ui.Tap(kScreenCentre + glm::vec2(50, 0));
     EXPECT_EQ(below.clicks, 3);
 }
 
@@ -83,7 +83,7 @@ TEST(UiPointer, ALabelOnAButtonPassesTheClickToIt)
     ClickCounter play(image);
     ui.AddImage("Label", {0, 0}, {200, 60}, &image.GetTransform());
 
-    ui.Tap(kCentre);
+    ui.Tap(kScreenCentre);
     EXPECT_EQ(play.clicks, 1);
 }
 
@@ -96,7 +96,7 @@ TEST(UiPointer, CanvasSortOrderDecidesWhichCanvasIsOnTop)
     testing_support::UiScene back(test);
     ClickCounter behind(back.AddImage("Behind", {0, 0}, {300, 300}));
 
-    ui.Tap(kCentre);
+    ui.Tap(kScreenCentre);
     EXPECT_EQ(front.clicks, 1);
     EXPECT_EQ(behind.clicks, 0);
 }
@@ -110,7 +110,7 @@ TEST(UiPointer, OverInterfaceQueriesAnswerForTouchesAndTheMouse)
     UiSystem& system = *UiSystem::Current();
     Input& input = test.engine.GetInput();
 
-    input.PressFinger(3, kCentre);
+    input.PressFinger(3, kScreenCentre);
     input.PressFinger(4, {30, 30});
     test.Frames(1);
     EXPECT_TRUE(system.IsPointerOverElement(3));
@@ -125,11 +125,11 @@ TEST(UiPointer, OverInterfaceQueriesAnswerForTouchesAndTheMouse)
     input.MoveMouse({30, 30});
     test.Frames(1);
     EXPECT_FALSE(system.IsPointerOverElement());
-    input.MoveMouse(kCentre + glm::vec2(150, 150));
+    input.MoveMouse(kScreenCentre + glm::vec2(150, 150));
     test.Frames(1);
     EXPECT_TRUE(system.IsPointerOverElement());
 
-    const std::vector<UiHit> hits = system.RaycastAll(kCentre);
+    const std::vector<UiHit> hits = system.RaycastAll(kScreenCentre);
     ASSERT_EQ(hits.size(), 2u);
     EXPECT_EQ(hits[0].Object, &icon.Object());
     EXPECT_EQ(hits[1].Object, &panel.Object());
@@ -137,7 +137,7 @@ TEST(UiPointer, OverInterfaceQueriesAnswerForTouchesAndTheMouse)
         EXPECT_EQ(hit.Layer, kUiLayer);
 
     panel.Object().SetActive(false);
-    EXPECT_TRUE(system.RaycastAll(kCentre).empty());
+    EXPECT_TRUE(system.RaycastAll(kScreenCentre).empty());
     EXPECT_FALSE(system.IsPointerOverElement());
 }
 
@@ -147,14 +147,14 @@ TEST(UiPointer, HitsFollowRotationAndScale)
     testing_support::UiScene ui(test);
     Image& bar = ui.AddImage("Bar", {0, 0}, {400, 40});
     UiSystem& system = *UiSystem::Current();
-    EXPECT_TRUE(system.ElementAt(kCentre + glm::vec2(180, 0)));
-    EXPECT_FALSE(system.ElementAt(kCentre + glm::vec2(0, 180)));
+    EXPECT_TRUE(system.ElementAt(kScreenCentre + glm::vec2(180, 0)));
+    EXPECT_FALSE(system.ElementAt(kScreenCentre + glm::vec2(0, 180)));
 
     bar.GetTransform().SetLocalEulerAngles({0, 0, 90});
-    EXPECT_FALSE(system.ElementAt(kCentre + glm::vec2(180, 0)));
-    EXPECT_TRUE(system.ElementAt(kCentre + glm::vec2(0, 180)));
+    EXPECT_FALSE(system.ElementAt(kScreenCentre + glm::vec2(180, 0)));
+    EXPECT_TRUE(system.ElementAt(kScreenCentre + glm::vec2(0, 180)));
 
     bar.GetTransform().SetLocalScale(glm::vec3(0.5f));
-    EXPECT_FALSE(system.ElementAt(kCentre + glm::vec2(0, 180)));
-    EXPECT_TRUE(system.ElementAt(kCentre + glm::vec2(0, 90)));
+    EXPECT_FALSE(system.ElementAt(kScreenCentre + glm::vec2(0, 180)));
+    EXPECT_TRUE(system.ElementAt(kScreenCentre + glm::vec2(0, 90)));
 }
