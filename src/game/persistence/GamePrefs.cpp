@@ -1,5 +1,9 @@
 #include "game/persistence/GamePrefs.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "game/persistence/xPrefs.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -10,7 +14,11 @@ namespace {
 
 struct GamePrefsStatics {
     engine::Notification<int> CoinsRefreshed;
+    // Coins of payouts already saved that have not landed on the counter yet.
+    int Landing = 0;
 };
+
+int& LandingCoins() { return engine::Statics<GamePrefsStatics>().Landing; }
 
 const std::string kCoins = "coins";
 const std::string kTotalCoin = "TotalCoin";
@@ -36,6 +44,20 @@ const std::string kVisibleText = "IsVisibleText";
 
 constexpr int kNoSkin = -1;
 constexpr int kNoPowerUp = -10;
+constexpr float kDefaultMoveSpeed = 15.0f;
+// Route units per second; beyond this a rider would fly past arenas in a frame.
+constexpr float kMaxMoveSpeed = 1000.0f;
+
+// a + b for a non-negative b, held at the largest int instead of overflowing.
+int SaturatingAdd(int a, int b) { return a > std::numeric_limits<int>::max() - b ? std::numeric_limits<int>::max() : a + b; }
+
+bool RefusedNegative(const char* operation, int count)
+{
+    if (count >= 0)
+        return false;
+    engine::Log::Warning(std::string(operation) + " refused a negative amount: " + std::to_string(count));
+    return true;
+}
 
 }
 
@@ -46,22 +68,46 @@ int GamePrefs::GetCoins() { return xPrefs::GetInt(kCoins, 0); }
 int GamePrefs::IncreaseCoins(int count)
 {
     const int coins = GetCoins();
+    if (RefusedNegative("IncreaseCoins", count))
+        return coins;
     AddTotalCoins(count);
-    const int total = coins + count;
+    const int total = SaturatingAdd(coins, count);
     xPrefs::SetInt(kCoins, total);
-    OnCoinsRefresgEvent().Raise(total);
+    OnCoinsRefresgEvent().Raise(GetShownCoins());
     engine::DevicePrefs::Save();
     return total;
 }
 
+void GamePrefs::BeginPayout(int amount)
+{
+    if (RefusedNegative("BeginPayout", amount))
+        return;
+    AddTotalCoins(amount);
+    xPrefs::SetInt(kCoins, SaturatingAdd(GetCoins(), amount));
+    LandingCoins() = SaturatingAdd(LandingCoins(), amount);
+    engine::DevicePrefs::Save();
+}
+
+void GamePrefs::LandCoins(int count)
+{
+    LandingCoins() -= std::clamp(count, 0, LandingCoins());
+    OnCoinsRefresgEvent().Raise(GetShownCoins());
+}
+
+int GamePrefs::GetShownCoins() { return std::max(GetCoins() - LandingCoins(), 0); }
+
 int GamePrefs::DecreaseCoins(int count)
 {
-    const int remaining = GetCoins() - count;
+    if (RefusedNegative("DecreaseCoins", count))
+        return GetCoins();
+    // In a wider type: a balance stored below zero must not overflow on the way down.
+    const long long wide = static_cast<long long>(GetCoins()) - count;
+    const int remaining = static_cast<int>(std::max<long long>(wide, std::numeric_limits<int>::min()));
     if (remaining < 0) {
         engine::Log::Warning("Decrease fail, new value is " + std::to_string(remaining));
     } else {
         xPrefs::SetInt(kCoins, remaining);
-        OnCoinsRefresgEvent().Raise(remaining);
+        OnCoinsRefresgEvent().Raise(GetShownCoins());
     }
     engine::DevicePrefs::Save();
     return remaining;
@@ -69,7 +115,11 @@ int GamePrefs::DecreaseCoins(int count)
 
 bool GamePrefs::CheckEnoughCoins(int decrease) { return GetCoins() - decrease >= 0; }
 int GamePrefs::GetTotalCoins() { return xPrefs::GetInt(kTotalCoin, 0); }
-void GamePrefs::AddTotalCoins(int add) { xPrefs::SetInt(kTotalCoin, GetTotalCoins() + add); }
+void GamePrefs::AddTotalCoins(int add)
+{
+    if (!RefusedNegative("AddTotalCoins", add))
+        xPrefs::SetInt(kTotalCoin, SaturatingAdd(GetTotalCoins(), add));
+}
 
 int GamePrefs::GetCurrentLevel() { return xPrefs::GetInt(kCurrentLevel, 0); }
 
@@ -77,6 +127,8 @@ void GamePrefs::SetCurrentLevel(int levelIndex)
 {
     engine::Log::Info("setedLevel" + std::to_string(levelIndex));
     xPrefs::SetInt(kCurrentLevel, levelIndex);
+    // The level reached must survive a kill right after the win.
+    engine::DevicePrefs::Save();
 }
 
 void GamePrefs::SetStarted() { xPrefs::SetInt(kOpenedLevel, GetCurrentLevel()); }
@@ -90,7 +142,12 @@ int GamePrefs::GetCurentPowerUp() { return xPrefs::GetInt(kPowerUp, kNoPowerUp);
 void GamePrefs::SetPowerUp(int index) { xPrefs::SetInt(kPowerUp, index); }
 void GamePrefs::ResetPowerUp() { xPrefs::SetInt(kPowerUp, kNoPowerUp); }
 int GamePrefs::GetCurentWatchedSkin(int id) { return xPrefs::GetInt(kWatchedSkin + std::to_string(id), 0); }
-void GamePrefs::AddCurentWatchedSkin(int id) { xPrefs::SetInt(kWatchedSkin + std::to_string(id), GetCurentWatchedSkin(id) + 1); }
+void GamePrefs::AddCurentWatchedSkin(int id)
+{
+    xPrefs::SetInt(kWatchedSkin + std::to_string(id), SaturatingAdd(GetCurentWatchedSkin(id), 1));
+    // A watched advert is paid for in the player's time: its count must not wait for the next coin.
+    engine::DevicePrefs::Save();
+}
 
 int GamePrefs::GetHeadshoots() { return xPrefs::GetInt(kHeadshots, 0); }
 void GamePrefs::AddHeadshoots() { xPrefs::SetInt(kHeadshots, GetHeadshoots() + 1); }
@@ -115,7 +172,12 @@ int GamePrefs::GetSetedTestingGroup() { return xPrefs::GetInt(kTestingGroup, -1)
 void GamePrefs::SetSetedTestingGroup(int value) { xPrefs::SetInt(kTestingGroup, value); }
 std::string GamePrefs::GetCurentGldGroup() { return xPrefs::GetString(kGldGroup, "A"); }
 void GamePrefs::SetCurentGldGroup(const std::string& value) { xPrefs::SetString(kGldGroup, value); }
-float GamePrefs::GetMoveSpeed() { return xPrefs::GetFloat(kMoveSpeed, 15.0f); }
+// A stored speed of zero, below zero or absurdly high would stall the rider or run it backwards.
+float GamePrefs::GetMoveSpeed()
+{
+    const float speed = xPrefs::GetFloat(kMoveSpeed, kDefaultMoveSpeed);
+    return std::isfinite(speed) && speed > 0.0f && speed <= kMaxMoveSpeed ? speed : kDefaultMoveSpeed;
+}
 void GamePrefs::SetMoveSpeed(float value) { xPrefs::SetFloat(kMoveSpeed, value); }
 bool GamePrefs::IsVisibleText() { return xPrefs::GetBool(kVisibleText, false); }
 void GamePrefs::SetIsVisibleText(bool value) { xPrefs::SetBool(kVisibleText, value); }
