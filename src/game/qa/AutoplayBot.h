@@ -8,7 +8,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "platform/app/AutoplayDriver.h"
+#include "platform/core/AutoplayDriver.h"
 #include "platform/core/Ref.h"
 
 namespace engine {

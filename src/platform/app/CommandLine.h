@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/app/AutoplayDriver.h"
+#include "platform/core/AutoplayDriver.h"
 
 namespace engine {
 

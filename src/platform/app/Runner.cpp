@@ -8,7 +8,7 @@
 #include <SDL.h>
 #include <nlohmann/json.hpp>
 
-#include "platform/app/AutoplayDriver.h"
+#include "platform/core/AutoplayDriver.h"
 #include "platform/app/RegisterPlatform.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/core/Engine.h"

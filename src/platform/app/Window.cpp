@@ -4,7 +4,7 @@
 
 #include <SDL.h>
 
-#include "platform/app/Application.h"
+#include "platform/core/Application.h"
 #include "platform/audio/Audio.h"
 #include "platform/app/Runner.h"
 #include "platform/core/Engine.h"
