@@ -3,6 +3,7 @@
 #include "game/enemies/RegisterEnemies.h"
 #include "game/flow/RegisterFlow.h"
 #include "game/hud/RegisterHud.h"
+#include "game/offers/RegisterOffers.h"
 #include "game/qa/RegisterQa.h"
 #include "game/results/RegisterResults.h"
 #include "game/route/RegisterRoute.h"
@@ -22,6 +23,7 @@ void RegisterGame(engine::Registry& registry)
     RegisterFlow(registry);
     RegisterRoute(registry);
     RegisterShop(registry);
+    RegisterOffers(registry);
     RegisterQa(registry);
     RegisterEnemies(registry);
 }
