@@ -86,7 +86,8 @@ void AutoplayBot::Begin(int firstLevel, int lastLevel, const engine::AutoplaySet
 
 void AutoplayBot::ChooseLevel(int level)
 {
-    GamePrefs::SetCurrentLevel(level - 1);
+    if (level > 0)
+        GamePrefs::SetCurrentLevel(level - 1);
     state_ = State::Done;
 }
 
@@ -101,6 +102,7 @@ void AutoplayBot::Update()
 {
     if (heldFrames_ >= 0 && ++heldFrames_ >= kTapFrames && GetEngine().GetClock().fixedStepCount >= pressStep_ + kTapSteps)
         ReleaseTap();
+    hazards_.GiveWhenWaiting();
     if (state_ == State::Done)
         return;
     if (engine::LocalSdk* sdk = engine::LocalSdk::Current(); sdk && sdk->Overlay().Showing) {
@@ -142,6 +144,7 @@ void AutoplayBot::StartLevel()
     dartInHand_ = nullptr;
     darts_ = revives_ = kills_ = coins_ = headshots_ = 0;
     aimedAt_.clear();
+    hazards_.NewLevel();
     levelStartSeconds_ = Now();
     Tap(engine::Input::ScreenSize() * glm::vec2(0.5f, 0.5f));
     EnterState(State::Playing);
@@ -159,6 +162,7 @@ void AutoplayBot::WatchRide()
     if (mover && mover->IsOnArena && mover->ActualArena)
         stops_.insert(mover->ActualArena.Get());
     CountDarts();
+    hazards_.NotePowerUp();
     if (!settings_.HoldFire)
         Aim();
     const GameManager* manager = GameManager::Instance();
@@ -272,7 +276,8 @@ void AutoplayBot::WriteLine(const std::string& result, const std::string& reason
                            {"kills", kills_},
                            {"coins", coins_},
                            {"paid", payout ? payout->GetMoneyResult() : 0},
-                           {"revives", revives_}};
+                           {"revives", revives_},
+                           {"power_up", hazards_.PowerUpUsed()}};
     if (!reason.empty())
         line["reason"] = reason;
     lines_.push_back(line.dump());

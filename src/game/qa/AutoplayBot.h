@@ -8,6 +8,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "game/qa/AutoplayHazards.h"
 #include "platform/app/AutoplayDriver.h"
 #include "platform/core/Ref.h"
 
@@ -35,6 +36,7 @@ public:
 
     void Begin(int firstLevel, int lastLevel, const engine::AutoplaySettings& settings) override;
     void ChooseLevel(int level) override;
+    bool ChoosePowerUp(int number, std::string& error) override { return hazards_.ChoosePowerUp(number, error); }
     bool Finished() const override { return state_ == State::Done; }
     std::vector<std::string> TakeLines() override;
 
@@ -103,6 +105,7 @@ private:
     // When each part was last aimed at, so a dart on its way is not followed by another.
     std::map<const CharacterPartController*, double> aimedAt_;
     std::vector<std::string> lines_;
+    AutoplayHazards hazards_;
 };
 
 }
