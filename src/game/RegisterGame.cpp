@@ -2,7 +2,9 @@
 
 #include "game/enemies/RegisterEnemies.h"
 #include "game/flow/RegisterFlow.h"
+#include "game/hazards/RegisterHazards.h"
 #include "game/hud/RegisterHud.h"
+#include "game/powerups/RegisterPowerups.h"
 #include "game/qa/RegisterQa.h"
 #include "game/results/RegisterResults.h"
 #include "game/route/RegisterRoute.h"
@@ -24,6 +26,8 @@ void RegisterGame(engine::Registry& registry)
     RegisterShop(registry);
     RegisterQa(registry);
     RegisterEnemies(registry);
+    RegisterHazards(registry);
+    RegisterPowerups(registry);
 }
 
 }
