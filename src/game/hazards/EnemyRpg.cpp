@@ -11,8 +11,17 @@
 
 namespace game {
 
+void EnemyRpg::Start()
+{
+    if (!refEnemy)
+        refEnemy = GetComponentInParent<Enemy>();
+}
+
+// A dead shooter fires no more: its launcher stays in the scene until its body goes.
 void EnemyRpg::Shoot()
 {
+    if (refEnemy && !refEnemy->isAlive)
+        return;
     if (PturBullet* rocket = CurentPullet.Get()) {
         rocket->Shoot(refEnemy.Get());
         if (FireParticles)

@@ -29,8 +29,10 @@ public:
     // Recoil impulse given to rig at each launch.
     glm::vec3 Force{0.0f};
     engine::Ref<engine::Rigidbody> rig;
+    // The enemy carrying the launcher when unset.
     engine::Ref<Enemy> refEnemy;
 
+    void Start() override;
     void Shoot();
     void PrepareNextBullet();
 

@@ -20,6 +20,7 @@ namespace game {
 
 class Bulet;
 class CharacterPartController;
+class Enemy;
 class LoseUI;
 class MovingArena;
 class ShootLogicSimple;
@@ -66,8 +67,9 @@ private:
     // Aiming: throws the waiting dart at a living enemy part through a tap on the screen.
     void Aim();
     void WatchRelease(const ShootLogicSimple* mode);
-    CharacterPartController* PickTarget() const;
-    std::optional<glm::vec2> TapPointFor(const CharacterPartController& part, const ShootLogicSimple& mode) const;
+    CharacterPartController* PickTarget(const glm::vec3& from);
+    glm::vec3 ReleasePoint(const ShootLogicSimple& mode) const;
+    std::optional<glm::vec2> TapPointAt(glm::vec3 target, const Enemy* walker, const ShootLogicSimple& mode) const;
 
     engine::AutoplaySettings settings_;
     State state_ = State::WaitingForLevel;
