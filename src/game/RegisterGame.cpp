@@ -2,8 +2,10 @@
 
 #include "game/enemies/RegisterEnemies.h"
 #include "game/flow/RegisterFlow.h"
+#include "game/hazards/RegisterHazards.h"
 #include "game/hud/RegisterHud.h"
 #include "game/offers/RegisterOffers.h"
+#include "game/powerups/RegisterPowerups.h"
 #include "game/qa/RegisterQa.h"
 #include "game/results/RegisterResults.h"
 #include "game/route/RegisterRoute.h"
@@ -26,6 +28,8 @@ void RegisterGame(engine::Registry& registry)
     RegisterOffers(registry);
     RegisterQa(registry);
     RegisterEnemies(registry);
+    RegisterHazards(registry);
+    RegisterPowerups(registry);
 }
 
 }

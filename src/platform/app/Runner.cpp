@@ -126,7 +126,7 @@ bool Runner::Boot(const RegisterTypes& registerGame, std::string& error)
         return false;
     }
     engine.SetSceneBuilder([&assets](Engine&, const std::string& scene) { return assets.BuildScene(scene); });
-    if ((options_.Autoplay || options_.Level) && !StartAutoplay(error))
+    if ((options_.Autoplay || options_.Level || options_.PowerUp) && !StartAutoplay(error))
         return false;
     if (!engine.LoadSceneNow(startScene)) {
         error = "the start scene cannot be loaded";
@@ -156,7 +156,11 @@ bool Runner::StartAutoplay(std::string& error)
     if (options_.Autoplay)
         bot.Begin(first, options_.LastLevel.value_or(first), options_.Bot);
     else
-        bot.ChooseLevel(first);
+        bot.ChooseLevel(options_.Level.value_or(0));
+    if (options_.PowerUp && !bot.ChoosePowerUp(*options_.PowerUp, error)) {
+        usageError_ = true;
+        return false;
+    }
     return true;
 }
 
@@ -246,7 +250,7 @@ int RunMain(int argc, char** argv, const RegisterTypes& registerGame)
         Runner runner(*options);
         if (!runner.Boot(registerGame, error)) {
             std::cerr << "popshot: " << error << std::endl;
-            return 1;
+            return runner.UsageError() ? 2 : 1;
         }
         if (options->Autoplay)
             return RunAutoplay(runner, *options);

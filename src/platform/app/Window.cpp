@@ -290,7 +290,7 @@ int RunWindowed(const Options& options, const RegisterTypes& registerGame)
     Runner runner(sized);
     if (!runner.Boot(registerGame, error)) {
         std::cerr << "popshot: " << error << std::endl;
-        return 1;
+        return runner.UsageError() ? 2 : 1;
     }
     if (Audio* audio = runner.GetEngine().GetSystem<Audio>())
         audio->OpenDevice();

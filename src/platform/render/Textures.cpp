@@ -171,6 +171,61 @@ Bitmap Syringe()
     return c.Take();
 }
 
+// The power-up icons: a dynamite stick, a rocket, a sack and a flying saucer.
+Bitmap DynamiteIcon()
+{
+    IconCanvas c(kIcon, kIcon);
+    const glm::vec4 red{0.9f, 0.22f, 0.27f, 1.0f};
+    c.Paint(Segment({40, 28}, {88, 92}, 40), kInk);
+    c.Paint(Segment({40, 28}, {88, 92}, 32), red);
+    c.Paint(Segment({50, 44}, {72, 74}, 6), {1.0f, 1.0f, 1.0f, 0.35f});
+    c.Paint(Segment({92, 98}, {104, 110}, 5), kInk);
+    c.Paint(Circle({106, 112}, 9), {1.0f, 0.82f, 0.4f, 1.0f});
+    c.Paint(Circle({106, 112}, 4), {1.0f, 1.0f, 0.9f, 1.0f});
+    return c.Take();
+}
+
+Bitmap RocketIcon()
+{
+    IconCanvas c(kIcon, kIcon);
+    const glm::vec4 body{0.93f, 0.93f, 0.93f, 1.0f};
+    const glm::vec4 nose{0.95f, 0.36f, 0.33f, 1.0f};
+    c.Paint(Polygon({{30, 38}, {18, 18}, {46, 26}}), nose);
+    c.Paint(Segment({40, 40}, {84, 84}, 30), kInk);
+    c.Paint(Segment({40, 40}, {84, 84}, 22), body);
+    c.Paint(Polygon({{84, 84}, {112, 112}, {96, 78}}), kInk);
+    c.Paint(Polygon({{86, 86}, {108, 108}, {94, 80}}), nose);
+    c.Paint(Circle({60, 60}, 7), {0.45f, 0.8f, 0.95f, 1.0f});
+    c.Paint(Polygon({{24, 44}, {34, 34}, {20, 58}}), nose);
+    c.Paint(Polygon({{44, 24}, {34, 34}, {58, 20}}), nose);
+    return c.Take();
+}
+
+Bitmap SwallowIcon()
+{
+    IconCanvas c(kIcon, kIcon);
+    const glm::vec4 sack{0.7f, 0.53f, 0.92f, 1.0f};
+    c.Paint(Circle({64, 56}, 40), kInk);
+    c.Paint(Circle({64, 56}, 33), sack);
+    c.Paint(Box({50, 88}, {78, 108}, 6), kInk);
+    c.Paint(Box({55, 92}, {73, 104}, 4), sack);
+    c.Paint(Circle({50, 66}, 8), {1.0f, 1.0f, 1.0f, 0.4f});
+    return c.Take();
+}
+
+Bitmap UfoIcon()
+{
+    IconCanvas c(kIcon, kIcon);
+    const glm::vec4 beam{0.45f, 0.94f, 0.87f, 0.45f};
+    c.Paint(Polygon({{50, 60}, {78, 60}, {100, 10}, {28, 10}}), beam);
+    c.Paint(Circle({64, 80}, 22), {0.45f, 0.94f, 0.87f, 1.0f});
+    c.Paint(Box({16, 62}, {112, 82}, 10), kInk);
+    c.Paint(Box({21, 66}, {107, 78}, 6), {0.55f, 0.6f, 0.68f, 1.0f});
+    for (float x : {38.0f, 64.0f, 90.0f})
+        c.Paint(Circle({x, 72}, 4), {1.0f, 0.82f, 0.4f, 1.0f});
+    return c.Take();
+}
+
 Bitmap Lock()
 {
     IconCanvas c(kIcon, kIcon);
@@ -313,6 +368,7 @@ SpriteAtlas::SpriteAtlas()
         {"Icons/Coin", Coin()},       {"Icons/Skull", Skull()},   {"Icons/Syringe", Syringe()}, {"Icons/Lock", Lock()},
         {"Icons/Advert", Advert()},   {"Icons/Star", Star()},     {"Icons/Check", Check()},     {"Icons/Heart", Heart()},
         {"Particle/Soft", Soft()},    {"Particle/Spark", Spark()}, {"Particle/Ring", RingSprite()}, {"White", Solid(8)},
+        {"Icons/Dynamite", DynamiteIcon()}, {"Icons/Rocket", RocketIcon()}, {"Icons/Swallow", SwallowIcon()}, {"Icons/Ufo", UfoIcon()},
     };
     // Shelf packing in rows; a 2-pixel border of each sprite's edge keeps filtering clean.
     constexpr int kWidth = 512, kPad = 2;

@@ -27,7 +27,8 @@ public:
 
 // Sprites for the interface and particles packed into one picture so that they share a draw
 // call: "White", "Particle/Soft", "Particle/Spark", "Particle/Ring", "Icons/Coin", "Icons/Skull",
-// "Icons/Syringe", "Icons/Lock", "Icons/Advert", "Icons/Star", "Icons/Check", "Icons/Heart".
+// "Icons/Syringe", "Icons/Lock", "Icons/Advert", "Icons/Star", "Icons/Check", "Icons/Heart", and the
+// power-ups' "Icons/Dynamite", "Icons/Rocket", "Icons/Swallow", "Icons/Ufo".
 class SpriteAtlas {
 public:
     static const SpriteAtlas& Get();
