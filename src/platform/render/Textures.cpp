@@ -3,12 +3,19 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <filesystem>
 #include <functional>
+#include <memory>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <stb_image.h>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Environment.h"
+#include "platform/core/Log.h"
 
 namespace engine {
 
@@ -342,36 +349,101 @@ Bitmap Surface(const std::string& key)
 
 const std::array<const char*, 6> kSurfaces = {"White", "Checker", "Stripes", "Dots", "Grid", "Noise"};
 
+std::filesystem::path ContentFolderOfRun()
+{
+    return Engine::HasCurrent() ? Engine::Current().Statics<Environment>().ContentDir : std::filesystem::path();
+}
+
+// A generated PNG of the content folder (skin icons, fill textures), flipped so row 0 is the bottom.
+bool LoadContentPicture(const std::filesystem::path& file, Bitmap& into)
+{
+    int width = 0, height = 0, channels = 0;
+    stbi_set_flip_vertically_on_load(1);
+    stbi_uc* pixels = stbi_load(file.c_str(), &width, &height, &channels, 4);
+    if (!pixels) {
+        Log::Warning("cannot read picture '" + file.string() + "'");
+        return false;
+    }
+    into = {width, height, std::vector<std::uint8_t>(pixels, pixels + static_cast<std::size_t>(width) * height * 4)};
+    stbi_image_free(pixels);
+    return true;
+}
+
+// Content keys are paths without ".png" under the content folder; no key may leave it.
+std::filesystem::path ContentPictureFile(const std::filesystem::path& content, const std::string& key)
+{
+    if (content.empty() || key.empty() || key.find("..") != std::string::npos || key.front() == '/' ||
+        key.find('\\') != std::string::npos)
+        return {};
+    return content / (key + ".png");
+}
+
+// Every picture under the content's icons/ folder, by key ("icons/skins/SyringeGold"), in name order.
+std::vector<std::pair<std::string, Bitmap>> ContentIcons(const std::filesystem::path& content)
+{
+    std::vector<std::pair<std::string, Bitmap>> icons;
+    std::error_code error;
+    const std::filesystem::path folder = content / "icons";
+    if (content.empty() || !std::filesystem::is_directory(folder, error))
+        return icons;
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, error))
+        if (entry.is_regular_file() && entry.path().extension() == ".png")
+            files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const std::filesystem::path& file : files) {
+        Bitmap picture;
+        if (LoadContentPicture(file, picture))
+            icons.emplace_back(std::filesystem::relative(file, content).replace_extension().generic_string(), std::move(picture));
+    }
+    return icons;
+}
+
 }
 
 const Bitmap* Textures::Find(const std::string& key)
 {
-    static std::map<std::string, Bitmap> made;
-    if (auto found = made.find(key); found != made.end())
+    static std::map<std::pair<std::filesystem::path, std::string>, Bitmap> made;
+    const bool builtIn = std::find(kSurfaces.begin(), kSurfaces.end(), key) != kSurfaces.end();
+    const std::filesystem::path content = builtIn ? std::filesystem::path() : ContentFolderOfRun();
+    const auto slot = std::make_pair(content, key);
+    if (auto found = made.find(slot); found != made.end())
         return &found->second;
-    if (std::find(kSurfaces.begin(), kSurfaces.end(), key) == kSurfaces.end())
+    if (builtIn)
+        return &(made[slot] = Surface(key));
+    const std::filesystem::path file = ContentPictureFile(content, key);
+    std::error_code error;
+    Bitmap picture;
+    if (file.empty() || !std::filesystem::is_regular_file(file, error) || !LoadContentPicture(file, picture))
         return nullptr;
-    return &(made[key] = Surface(key));
+    return &(made[slot] = std::move(picture));
 }
 
 std::vector<std::string> Textures::Keys() { return {kSurfaces.begin(), kSurfaces.end()}; }
 
 const SpriteAtlas& SpriteAtlas::Get()
 {
-    static const SpriteAtlas atlas;
-    return atlas;
+    // One atlas per content folder: its icons are packed in beside the code-made sprites.
+    static std::map<std::filesystem::path, std::unique_ptr<SpriteAtlas>> atlases;
+    const std::filesystem::path content = ContentFolderOfRun();
+    std::unique_ptr<SpriteAtlas>& atlas = atlases[content];
+    if (!atlas)
+        atlas.reset(new SpriteAtlas(content));
+    return *atlas;
 }
 
-SpriteAtlas::SpriteAtlas()
+SpriteAtlas::SpriteAtlas(const std::filesystem::path& content)
 {
-    const std::vector<std::pair<std::string, Bitmap>> sprites = {
+    std::vector<std::pair<std::string, Bitmap>> sprites = {
         {"Icons/Coin", Coin()},       {"Icons/Skull", Skull()},   {"Icons/Syringe", Syringe()}, {"Icons/Lock", Lock()},
         {"Icons/Advert", Advert()},   {"Icons/Star", Star()},     {"Icons/Check", Check()},     {"Icons/Heart", Heart()},
         {"Particle/Soft", Soft()},    {"Particle/Spark", Spark()}, {"Particle/Ring", RingSprite()}, {"White", Solid(8)},
         {"Icons/Dynamite", DynamiteIcon()}, {"Icons/Rocket", RocketIcon()}, {"Icons/Swallow", SwallowIcon()}, {"Icons/Ufo", UfoIcon()},
     };
+    for (auto& icon : ContentIcons(content))
+        sprites.push_back(std::move(icon));
     // Shelf packing in rows; a 2-pixel border of each sprite's edge keeps filtering clean.
-    constexpr int kWidth = 512, kPad = 2;
+    constexpr int kWidth = 1024, kPad = 2;
     int x = 0, y = 0, shelf = 0;
     std::vector<glm::ivec2> places;
     for (const auto& [key, image] : sprites) {
