@@ -7,6 +7,7 @@
 #include "game/results/RegisterResults.h"
 #include "game/route/RegisterRoute.h"
 #include "game/services/RegisterServices.h"
+#include "game/settings/RegisterColorSchemes.h"
 #include "game/shooting/RegisterShooting.h"
 #include "game/shop/RegisterShop.h"
 #include "platform/reflect/Registry.h"
@@ -24,6 +25,7 @@ void RegisterGame(engine::Registry& registry)
     RegisterShop(registry);
     RegisterQa(registry);
     RegisterEnemies(registry);
+    RegisterColorSchemes(registry);
 }
 
 }
