@@ -10,6 +10,7 @@
 #include "game/results/RegisterResults.h"
 #include "game/route/RegisterRoute.h"
 #include "game/services/RegisterServices.h"
+#include "game/settings/RegisterColorSchemes.h"
 #include "game/shooting/RegisterShooting.h"
 #include "game/shop/RegisterShop.h"
 #include "platform/reflect/Registry.h"
@@ -30,6 +31,7 @@ void RegisterGame(engine::Registry& registry)
     RegisterEnemies(registry);
     RegisterHazards(registry);
     RegisterPowerups(registry);
+    RegisterColorSchemes(registry);
 }
 
 }

@@ -202,6 +202,10 @@ private:
                 renderer->ToggleOverlay();
             return;
         }
+        if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
+            engine.GetInput().PressBack();
+            return;
+        }
         UiSystem* ui = UiSystem::Current();
         if (!ui)
             return;

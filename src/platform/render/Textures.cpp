@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
@@ -282,6 +283,73 @@ Bitmap Heart()
     return c.Take();
 }
 
+// A head in a crosshair: the HUD's headshot tally, apart from the skull that counts kills.
+Bitmap Headshot()
+{
+    IconCanvas c(kIcon, kIcon);
+    const glm::vec4 red{0.95f, 0.22f, 0.3f, 1.0f};
+    const glm::vec4 skin{1.0f, 0.84f, 0.7f, 1.0f};
+    c.Paint(Circle({64, 60}, 26), kInk);
+    c.Paint(Circle({64, 60}, 22), skin);
+    c.Paint(Box({40, 16}, {88, 36}, 10), kInk);
+    c.Paint(Ring({64, 60}, 46, 9), red);
+    for (const auto& [a, b] : {std::pair{glm::vec2{64, 124}, glm::vec2{64, 96}}, std::pair{glm::vec2{64, 4}, glm::vec2{64, 24}},
+                               std::pair{glm::vec2{4, 60}, glm::vec2{28, 60}}, std::pair{glm::vec2{124, 60}, glm::vec2{100, 60}}})
+        c.Paint(Segment(a, b, 9), red);
+    c.Paint(Circle({64, 60}, 5), red);
+    return c.Take();
+}
+
+// The finish at the end of the progress bar: a chequered flag.
+Bitmap Flag()
+{
+    IconCanvas c(kIcon, kIcon);
+    c.Paint(Box({20, 6}, {30, 122}, 4), kInk);
+    c.Paint(Box({28, 60}, {112, 120}, 6), kInk);
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 4; ++column) {
+            const glm::vec2 min{32.0f + column * 19.5f, 64.0f + row * 18.0f};
+            c.Paint(Box(min, min + glm::vec2(19.5f, 18.0f)), (row + column) % 2 ? kInk : glm::vec4(1.0f));
+        }
+    return c.Take();
+}
+
+// A boss level's end of the bar: a crowned skull.
+Bitmap Boss()
+{
+    IconCanvas c(kIcon, kIcon);
+    const glm::vec4 bone{0.96f, 0.95f, 0.9f, 1.0f};
+    c.Paint(Circle({64, 56}, 40), kInk);
+    c.Paint(Box({40, 8}, {88, 40}, 8), kInk);
+    c.Paint(Circle({64, 56}, 35), bone);
+    c.Paint(Box({45, 13}, {83, 40}, 6), bone);
+    c.Paint(Circle({50, 54}, 10), kInk);
+    c.Paint(Circle({78, 54}, 10), kInk);
+    c.Paint(Polygon({{26, 86}, {102, 86}, {112, 124}, {86, 102}, {64, 126}, {42, 102}, {16, 124}}), kDarkGold);
+    c.Paint(Polygon({{30, 90}, {98, 90}, {104, 114}, {86, 96}, {64, 118}, {42, 96}, {24, 114}}), kGold);
+    return c.Take();
+}
+
+Bitmap PauseIcon()
+{
+    IconCanvas c(kIcon, kIcon);
+    c.Paint(Box({30, 18}, {56, 110}, 8), {1, 1, 1, 1});
+    c.Paint(Box({72, 18}, {98, 110}, 8), {1, 1, 1, 1});
+    return c.Take();
+}
+
+// Clear in the middle, opaque at the rim: the damage overlay's edge of the screen.
+Bitmap Vignette()
+{
+    IconCanvas c(128, 128);
+    c.Fill([](int x, int y) {
+        const glm::vec2 d = (glm::vec2(x + 0.5f, y + 0.5f) - 64.0f) / 64.0f;
+        const float r = std::clamp((glm::length(d) - 0.55f) / 0.6f, 0.0f, 1.0f);
+        return glm::vec4(1.0f, 1.0f, 1.0f, r * r * (3.0f - 2.0f * r));
+    });
+    return c.Take();
+}
+
 Bitmap Soft()
 {
     IconCanvas c(64, 64);
@@ -439,6 +507,8 @@ SpriteAtlas::SpriteAtlas(const std::filesystem::path& content)
         {"Icons/Advert", Advert()},   {"Icons/Star", Star()},     {"Icons/Check", Check()},     {"Icons/Heart", Heart()},
         {"Particle/Soft", Soft()},    {"Particle/Spark", Spark()}, {"Particle/Ring", RingSprite()}, {"White", Solid(8)},
         {"Icons/Dynamite", DynamiteIcon()}, {"Icons/Rocket", RocketIcon()}, {"Icons/Swallow", SwallowIcon()}, {"Icons/Ufo", UfoIcon()},
+        {"Icons/Headshot", Headshot()}, {"Icons/Flag", Flag()},   {"Icons/Boss", Boss()},      {"Icons/Pause", PauseIcon()},
+        {"Overlay/Vignette", Vignette()},
     };
     for (auto& icon : ContentIcons(content))
         sprites.push_back(std::move(icon));
