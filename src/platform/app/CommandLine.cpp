@@ -81,6 +81,8 @@ std::string UsageText()
            "  --at SECONDS           with --screenshot: simulated seconds after start-up (default 0)\n"
            "  --size WxH             with --screenshot: picture size (default 540x960)\n"
            "  --data-dir DIR         where saved preferences, analytics and logs go\n"
+           "  --remote-delay S       the local SDK answers remote values after S seconds of real time\n"
+           "                         instead of at once (to try the remote gate's time-out)\n"
            "  --content DIR          the content folder (default: content/ beside the binary)\n"
            "  --offline              no network: adverts never ready, no remote values\n"
            "  --check-content        load every content file and report each problem\n"
@@ -201,6 +203,15 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& argument
                 return std::nullopt;
             }
             options.At = seconds;
+        } else if (flag == "--remote-delay") {
+            double seconds = 0;
+            if (!value(text))
+                return std::nullopt;
+            if (!ParseSeconds(text, seconds) || seconds < 0 || seconds > 3600) {
+                error = "--remote-delay needs a number of seconds, not '" + text + "'";
+                return std::nullopt;
+            }
+            options.RemoteDelay = seconds;
         } else if (flag == "--size") {
             if (!value(text))
                 return std::nullopt;

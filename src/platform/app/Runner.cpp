@@ -15,6 +15,7 @@
 #include "platform/core/Environment.h"
 #include "platform/core/Log.h"
 #include "platform/reflect/Registry.h"
+#include "platform/sdk/LocalSdk.h"
 
 namespace engine {
 namespace {
@@ -115,6 +116,9 @@ bool Runner::Boot(const RegisterTypes& registerGame, std::string& error)
         registerGame(engine.GetRegistry());
     AssetDatabase& assets = engine.AddSystem(std::make_unique<AssetDatabase>(engine, contentDir_));
     InstallPlatform(engine);
+    if (options_.RemoteDelay)
+        if (LocalSdk* sdk = LocalSdk::Current())
+            sdk->Settings.RemoteFetchSeconds = static_cast<float>(*options_.RemoteDelay);
     std::vector<ContentError> problems;
     std::string startScene;
     assets.LoadLayers(problems);
