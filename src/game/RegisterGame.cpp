@@ -2,6 +2,7 @@
 
 #include "game/enemies/RegisterEnemies.h"
 #include "game/flow/RegisterFlow.h"
+#include "game/persistence/xPrefs.h"
 #include "game/hud/RegisterHud.h"
 #include "game/qa/RegisterQa.h"
 #include "game/results/RegisterResults.h"
@@ -24,6 +25,7 @@ void RegisterGame(engine::Registry& registry)
     RegisterShop(registry);
     RegisterQa(registry);
     RegisterEnemies(registry);
+    engine::DevicePrefs::SetIntegrityCheck(xPrefs::FailingEntries);
 }
 
 }
