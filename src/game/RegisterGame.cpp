@@ -3,6 +3,7 @@
 #include "game/enemies/RegisterEnemies.h"
 #include "game/flow/RegisterFlow.h"
 #include "game/hazards/RegisterHazards.h"
+#include "game/persistence/xPrefs.h"
 #include "game/hud/RegisterHud.h"
 #include "game/offers/RegisterOffers.h"
 #include "game/powerups/RegisterPowerups.h"
@@ -32,6 +33,7 @@ void RegisterGame(engine::Registry& registry)
     RegisterHazards(registry);
     RegisterPowerups(registry);
     RegisterColorSchemes(registry);
+    engine::DevicePrefs::SetIntegrityCheck(xPrefs::FailingEntries);
 }
 
 }

@@ -14,6 +14,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Environment.h"
 #include "platform/core/Log.h"
+#include "platform/device/DevicePrefs.h"
 #include "platform/reflect/Registry.h"
 #include "platform/sdk/LocalSdk.h"
 
@@ -141,6 +142,14 @@ bool Runner::Boot(const RegisterTypes& registerGame, std::string& error)
 
 AutoplayDriver* Runner::Autoplay() const { return autoplay_.Get(); }
 
+bool Runner::SaveProgress()
+{
+    if (DevicePrefs::Save())
+        return true;
+    std::cerr << "popshot: progress could not be saved to " << DevicePrefs::File().string() << " (see the warning above)" << std::endl;
+    return false;
+}
+
 // The bot lives for the whole run, so it is created outside any scene. Without --autoplay it only
 // chooses the level a picture shows.
 bool Runner::StartAutoplay(std::string& error)
@@ -211,7 +220,7 @@ int RunAutoplay(Runner& runner, const Options& options)
         for (const std::string& line : bot->TakeLines())
             std::cout << line << std::endl;
         if (bot->Finished())
-            return 0;
+            return runner.SaveProgress() ? 0 : 1;
     }
     std::cerr << "popshot: the autoplay run did not finish" << std::endl;
     return 1;
@@ -268,7 +277,7 @@ int RunMain(int argc, char** argv, const RegisterTypes& registerGame)
                                      {"scene", runner.GetEngine().ActiveSceneName()}})
                          .dump()
                   << std::endl;
-        return 0;
+        return runner.SaveProgress() ? 0 : 1;
     } catch (const std::exception& failure) {
         std::cerr << "popshot: " << failure.what() << std::endl;
         return 1;
