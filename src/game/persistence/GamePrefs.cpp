@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "game/persistence/xPrefs.h"
 #include "platform/core/Engine.h"
@@ -43,13 +42,18 @@ const std::string kMoveSpeed = "MoveSpeed";
 const std::string kVisibleText = "IsVisibleText";
 
 constexpr int kNoSkin = -1;
+// Counters read back within these bounds whatever the file says, so arithmetic on them never overflows.
+constexpr int kMaxCount = 1'000'000'000;
+constexpr int kMaxLevel = 1'000'000;
+
+int ReadCounter(const std::string& key, int most) { return std::clamp(xPrefs::GetInt(key, 0), 0, most); }
 constexpr int kNoPowerUp = -10;
 constexpr float kDefaultMoveSpeed = 15.0f;
 // Route units per second; beyond this a rider would fly past arenas in a frame.
 constexpr float kMaxMoveSpeed = 1000.0f;
 
-// a + b for a non-negative b, held at the largest int instead of overflowing.
-int SaturatingAdd(int a, int b) { return a > std::numeric_limits<int>::max() - b ? std::numeric_limits<int>::max() : a + b; }
+// a + b for a non-negative b, held at the most a counter reads back instead of overflowing.
+int SaturatingAdd(int a, int b) { return static_cast<int>(std::min<long long>(static_cast<long long>(a) + b, kMaxCount)); }
 
 bool RefusedNegative(const char* operation, int count)
 {
@@ -63,7 +67,9 @@ bool RefusedNegative(const char* operation, int count)
 
 engine::Notification<int>& GamePrefs::OnCoinsRefresgEvent() { return engine::Statics<GamePrefsStatics>().CoinsRefreshed; }
 
-int GamePrefs::GetCoins() { return xPrefs::GetInt(kCoins, 0); }
+int GamePrefs::GetCoins() { return ReadCounter(kCoins, kMaxCount); }
+
+int GamePrefs::GetSavedCoins() { return std::clamp(engine::DevicePrefs::SavedInt(kCoins, 0), 0, kMaxCount); }
 
 int GamePrefs::IncreaseCoins(int count)
 {
@@ -100,9 +106,7 @@ int GamePrefs::DecreaseCoins(int count)
 {
     if (RefusedNegative("DecreaseCoins", count))
         return GetCoins();
-    // In a wider type: a balance stored below zero must not overflow on the way down.
-    const long long wide = static_cast<long long>(GetCoins()) - count;
-    const int remaining = static_cast<int>(std::max<long long>(wide, std::numeric_limits<int>::min()));
+    const int remaining = GetCoins() - count;
     if (remaining < 0) {
         engine::Log::Warning("Decrease fail, new value is " + std::to_string(remaining));
     } else {
@@ -113,15 +117,15 @@ int GamePrefs::DecreaseCoins(int count)
     return remaining;
 }
 
-bool GamePrefs::CheckEnoughCoins(int decrease) { return GetCoins() - decrease >= 0; }
-int GamePrefs::GetTotalCoins() { return xPrefs::GetInt(kTotalCoin, 0); }
+bool GamePrefs::CheckEnoughCoins(int decrease) { return static_cast<long long>(GetCoins()) - decrease >= 0; }
+int GamePrefs::GetTotalCoins() { return ReadCounter(kTotalCoin, kMaxCount); }
 void GamePrefs::AddTotalCoins(int add)
 {
     if (!RefusedNegative("AddTotalCoins", add))
         xPrefs::SetInt(kTotalCoin, SaturatingAdd(GetTotalCoins(), add));
 }
 
-int GamePrefs::GetCurrentLevel() { return xPrefs::GetInt(kCurrentLevel, 0); }
+int GamePrefs::GetCurrentLevel() { return ReadCounter(kCurrentLevel, kMaxLevel); }
 
 void GamePrefs::SetCurrentLevel(int levelIndex)
 {
@@ -141,7 +145,7 @@ void GamePrefs::SetCurentSkin(int number) { xPrefs::SetInt(kSkin, number); }
 int GamePrefs::GetCurentPowerUp() { return xPrefs::GetInt(kPowerUp, kNoPowerUp); }
 void GamePrefs::SetPowerUp(int index) { xPrefs::SetInt(kPowerUp, index); }
 void GamePrefs::ResetPowerUp() { xPrefs::SetInt(kPowerUp, kNoPowerUp); }
-int GamePrefs::GetCurentWatchedSkin(int id) { return xPrefs::GetInt(kWatchedSkin + std::to_string(id), 0); }
+int GamePrefs::GetCurentWatchedSkin(int id) { return ReadCounter(kWatchedSkin + std::to_string(id), kMaxCount); }
 void GamePrefs::AddCurentWatchedSkin(int id)
 {
     xPrefs::SetInt(kWatchedSkin + std::to_string(id), SaturatingAdd(GetCurentWatchedSkin(id), 1));
@@ -149,7 +153,7 @@ void GamePrefs::AddCurentWatchedSkin(int id)
     engine::DevicePrefs::Save();
 }
 
-int GamePrefs::GetHeadshoots() { return xPrefs::GetInt(kHeadshots, 0); }
+int GamePrefs::GetHeadshoots() { return ReadCounter(kHeadshots, kMaxCount); }
 void GamePrefs::AddHeadshoots() { xPrefs::SetInt(kHeadshots, GetHeadshoots() + 1); }
 bool GamePrefs::GetSound() { return xPrefs::GetBool(kSound, true); }
 void GamePrefs::SetSound(bool value) { xPrefs::SetBool(kSound, value); }

@@ -7,6 +7,7 @@
 
 namespace game {
 
+// Without a setter, a shooter or a record the arena goes on regardless.
 void SetSkinObjective::IsOnThisArena()
 {
     if (!IsAlive())

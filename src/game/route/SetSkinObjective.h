@@ -6,8 +6,8 @@ namespace game {
 
 class SyringaSkinData;
 
-// Switches the weapon to its record on arrival, then lets its arena finish at once (once: a later
-// arrival neither switches again nor finishes again).
+// Switches the weapon on arrival (a power-up stop of a level, say), then lets its arena finish at
+// once; once only: a later arrival neither switches again nor finishes again.
 class SetSkinObjective : public IObjective {
 public:
     engine::Ref<SyringaSkinData> Skin;

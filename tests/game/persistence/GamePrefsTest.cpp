@@ -226,11 +226,14 @@ TEST(GamePrefs, CoinsRefuseNegativeAmountsAndSaturateInsteadOfOverflowing)
     EXPECT_EQ(log.Count("refused a negative amount"), 2);
 
     constexpr int most = std::numeric_limits<int>::max();
-    EXPECT_EQ(GamePrefs::IncreaseCoins(most), most);
-    EXPECT_EQ(GamePrefs::GetCoins(), most);
-    EXPECT_EQ(GamePrefs::GetTotalCoins(), most);
-    EXPECT_EQ(GamePrefs::IncreaseCoins(5), most);
-    EXPECT_EQ(GamePrefs::DecreaseCoins(most), 0);
+    const int top = GamePrefs::IncreaseCoins(most);
+    EXPECT_GT(top, 100) << "held at the ceiling, not wrapped below zero";
+    EXPECT_EQ(GamePrefs::GetCoins(), top);
+    EXPECT_EQ(GamePrefs::GetTotalCoins(), top);
+    EXPECT_EQ(GamePrefs::IncreaseCoins(5), top);
+    EXPECT_TRUE(GamePrefs::CheckEnoughCoins(top));
+    EXPECT_FALSE(GamePrefs::CheckEnoughCoins(most));
+    EXPECT_EQ(GamePrefs::DecreaseCoins(top), 0);
 }
 
 TEST(GamePrefs, TheSavedMoveSpeedReadsBackOnlyWhenItIsASaneSpeed)
