@@ -2,7 +2,11 @@
 
 #include "game/enemies/RegisterEnemies.h"
 #include "game/flow/RegisterFlow.h"
+#include "game/hazards/RegisterHazards.h"
+#include "game/persistence/xPrefs.h"
 #include "game/hud/RegisterHud.h"
+#include "game/offers/RegisterOffers.h"
+#include "game/powerups/RegisterPowerups.h"
 #include "game/qa/RegisterQa.h"
 #include "game/results/RegisterResults.h"
 #include "game/route/RegisterRoute.h"
@@ -23,9 +27,13 @@ void RegisterGame(engine::Registry& registry)
     RegisterFlow(registry);
     RegisterRoute(registry);
     RegisterShop(registry);
+    RegisterOffers(registry);
     RegisterQa(registry);
     RegisterEnemies(registry);
+    RegisterHazards(registry);
+    RegisterPowerups(registry);
     RegisterColorSchemes(registry);
+    engine::DevicePrefs::SetIntegrityCheck(xPrefs::FailingEntries);
 }
 
 }
