@@ -34,8 +34,12 @@ TEST_P(DeathFall, NoPartOfADeadEnemyStaysFloating)
     auto& set = static_cast<EnemyPartController&>(*enemy.Parts);
     CharacterPartController& burst = GetParam().bodyBursts ? *set.Body : *set.Head;
     burst.DeadPart(false);
-    scene.Seconds(4.0);
     ASSERT_FALSE(enemy.isAlive);
+    // Well before the body is taken away, long enough for a limp body to land.
+    ASSERT_GE(enemy.DestroyCharacterTime, 1.9f);
+    const engine::Ref<Enemy> watched(&enemy);
+    scene.Seconds(1.8);
+    ASSERT_TRUE(watched);
     int shown = 0;
     for (CharacterPartController* part : enemy.Object().GetComponentsInChildren<CharacterPartController>()) {
         const engine::MeshRenderer* renderer = part->GetComponent<engine::MeshRenderer>();
