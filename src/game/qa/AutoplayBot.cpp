@@ -32,6 +32,7 @@
 #include "platform/reflect/Registry.h"
 #include "platform/render/Camera.h"
 #include "platform/sdk/AdvertScreen.h"
+#include "platform/device/DevicePrefs.h"
 #include "platform/sdk/LocalSdk.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
@@ -293,6 +294,8 @@ void AutoplayBot::WriteLine(const std::string& result, const std::string& reason
 
 void AutoplayBot::Finish()
 {
+    // The summary tells what a restart would find, so the store is written first.
+    engine::DevicePrefs::Save();
     if (lastLevel_ > firstLevel_)
         lines_.push_back(nlohmann::json({{"event", "summary"},
                                          {"levels_played", played_},
@@ -301,7 +304,7 @@ void AutoplayBot::Finish()
                                          {"headshots", headshotsTotal_},
                                          {"coins_paid", coinsPaid_},
                                          {"coins_at_start", coinsAtStart_},
-                                         {"coins_saved", GamePrefs::GetCoins()}})
+                                         {"coins_saved", GamePrefs::GetSavedCoins()}})
                              .dump());
     EnterState(State::Done);
 }

@@ -9,7 +9,7 @@
 #include <glm/vec3.hpp>
 
 #include "game/qa/AutoplayHazards.h"
-#include "platform/app/AutoplayDriver.h"
+#include "platform/core/AutoplayDriver.h"
 #include "platform/core/Ref.h"
 
 namespace engine {

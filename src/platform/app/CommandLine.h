@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/app/AutoplayDriver.h"
+#include "platform/core/AutoplayDriver.h"
 
 namespace engine {
 
@@ -29,6 +29,8 @@ struct Options {
     AutoplaySettings Bot;
     bool BotGiven = false;
     std::string DataDir;
+    // A pretend delay of the local SDK's remote values, in seconds of real time.
+    std::optional<double> RemoteDelay;
     std::string ContentDir;
     // Off-screen picture of the game at At simulated seconds, Width × Height pixels.
     std::string Screenshot;

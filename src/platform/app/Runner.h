@@ -29,6 +29,9 @@ public:
     // Runs frames of 1/60 s of simulated real time as fast as the CPU allows.
     void RunFrames(std::int64_t frames);
     Engine& GetEngine() { return *engine_; }
+    // Saves the preferences at the end of a run; false (with a message on standard error) when
+    // changed progress could not be written.
+    bool SaveProgress();
     // The bot of an --autoplay run, or null.
     AutoplayDriver* Autoplay() const;
     const std::filesystem::path& DataDir() const { return dataDir_; }
