@@ -109,6 +109,8 @@ namespace {
 struct LevelPlan {
     int stops = 0;
     int enemies = 0;
+    // Stops the rider passes without pausing (a power-up stop finishes on arrival).
+    int passed = 0;
 };
 
 void CountEnemies(const nlohmann::json& node, int& enemies)
@@ -126,7 +128,10 @@ LevelPlan PlanOf(int level)
     LevelPlan plan;
     for (const nlohmann::json& child : root["children"])
         if (child.value("template", "") == "player/Rig")
-            plan.stops = static_cast<int>(child["overrides"]["."]["MovingController"]["Objectives"].size());
+            for (const nlohmann::json& stop : child["overrides"]["."]["MovingController"]["Objectives"]) {
+                ++plan.stops;
+                plan.passed += stop.get<std::string>().ends_with("PowerUpStop") ? 1 : 0;
+            }
     CountEnemies(root, plan.enemies);
     return plan;
 }
@@ -183,7 +188,7 @@ TEST_P(ShippedLevel, TheBotWinsIt)
     const LevelPlan plan = PlanOf(level);
     // Every stop but the start and the finish is an arena fought through (or a power-up stop).
     EXPECT_EQ(line["arenas_finished"], plan.stops - 2) << line.dump();
-    EXPECT_EQ(line["stops"], plan.stops) << line.dump();
+    EXPECT_EQ(line["stops"], plan.stops - plan.passed) << line.dump();
     EXPECT_EQ(line["kills"], plan.enemies) << line.dump();
     EXPECT_TRUE(line.contains("headshots")) << line.dump();
     EXPECT_TRUE(line.contains("bonus_kills")) << line.dump();
