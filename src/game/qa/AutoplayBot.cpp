@@ -371,6 +371,7 @@ void AutoplayBot::Aim()
     if (aimedDart_.Get() == mode->CurentBullet.Get() && now - aimedDartTime_ < kRetapSeconds)
         return;
     const glm::vec3 from = ReleasePoint(*mode);
+    hazards_.Survey(GetEngine());
     std::optional<glm::vec2> point;
     if (const std::optional<glm::vec3> prop = hazards_.PickTarget(GetEngine(), from, now))
         point = TapPointAt(*prop, nullptr, *mode);
@@ -428,7 +429,7 @@ CharacterPartController* AutoplayBot::PickTarget(const glm::vec3& from)
                 continue;
             if (const auto aimed = aimedAt_.find(part); aimed != aimedAt_.end() && now - aimed->second < kRetargetSeconds)
                 continue;
-            if (hazards_.Blocked(GetEngine(), from, part->Parts.front()->GetTransform().Position()))
+            if (hazards_.Blocked(from, part->Parts.front()->GetTransform().Position()))
                 continue;
             const float score = distance + 100.0f * static_cast<float>(Priority(part->PartType));
             if (!best || score < bestScore) {
