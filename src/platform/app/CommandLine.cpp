@@ -17,7 +17,7 @@ bool ParseInteger(const std::string& text, std::int64_t& out)
     return failure == std::errc() && at == end;
 }
 
-// A level number players see: 1 or more.
+// A number counted from 1, as players count levels and power-ups.
 bool ParseLevel(const std::string& text, int& out)
 {
     std::int64_t value = 0;
@@ -80,10 +80,13 @@ std::string UsageText()
            "  --ad-choice C          with --autoplay: rewarded adverts on the win screen: none, advert or\n"
            "                         alternate (default; every other win)\n"
            "  --hold-fire            with --autoplay: the bot never throws (to reach the lose screen)\n"
+           "  --power-up N           take power-up N (1 dynamite, 2 rocket, 3 swallow, 4 UFO) at every level start\n"
            "  --screenshot FILE.png  render off screen (no display needed) and write a PNG\n"
            "  --at SECONDS           with --screenshot: simulated seconds after start-up (default 0)\n"
            "  --size WxH             with --screenshot: picture size (default 540x960)\n"
            "  --data-dir DIR         where saved preferences, analytics and logs go\n"
+           "  --remote-delay S       the local SDK answers remote values after S seconds of real time\n"
+           "                         instead of at once (to try the remote gate's time-out)\n"
            "  --content DIR          the content folder (default: content/ beside the binary)\n"
            "  --offline              no network: adverts never ready, no remote values\n"
            "  --check-content        load every content file and report each problem\n"
@@ -143,6 +146,15 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& argument
                 return std::nullopt;
             }
             options.BotGiven = true;
+        } else if (flag == "--power-up") {
+            int number = 0;
+            if (!value(text))
+                return std::nullopt;
+            if (options.PowerUp || !ParseLevel(text, number)) {
+                error = options.PowerUp ? "--power-up is given twice" : "--power-up needs a power-up number from 1, not '" + text + "'";
+                return std::nullopt;
+            }
+            options.PowerUp = number;
         } else if (flag == "--hold-fire") {
             options.Bot.HoldFire = true;
             options.BotGiven = true;
@@ -195,6 +207,15 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& argument
                 return std::nullopt;
             }
             options.At = seconds;
+        } else if (flag == "--remote-delay") {
+            double seconds = 0;
+            if (!value(text))
+                return std::nullopt;
+            if (!ParseSeconds(text, seconds) || seconds < 0 || seconds > 3600) {
+                error = "--remote-delay needs a number of seconds, not '" + text + "'";
+                return std::nullopt;
+            }
+            options.RemoteDelay = seconds;
         } else if (flag == "--size") {
             if (!value(text))
                 return std::nullopt;

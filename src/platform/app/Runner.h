@@ -24,6 +24,8 @@ public:
     ~Runner();
 
     bool Boot(const RegisterTypes& registerGame, std::string& error);
+    // The failed boot was the command line's fault (a value the game refused): exit code 2.
+    bool UsageError() const { return usageError_; }
     // Runs frames of 1/60 s of simulated real time as fast as the CPU allows.
     void RunFrames(std::int64_t frames);
     Engine& GetEngine() { return *engine_; }
@@ -46,6 +48,7 @@ private:
     std::filesystem::path contentDir_;
     std::filesystem::path dataDir_;
     bool temporaryDataDir_ = false;
+    bool usageError_ = false;
     std::int64_t framesRun_ = 0;
     std::unique_ptr<Engine> engine_;
     Ref<AutoplayDriver> autoplay_;

@@ -4,7 +4,7 @@
 
 #include <SDL.h>
 
-#include "platform/app/Application.h"
+#include "platform/core/Application.h"
 #include "platform/audio/Audio.h"
 #include "platform/app/Runner.h"
 #include "platform/core/Engine.h"
@@ -217,6 +217,10 @@ private:
                 renderer->ToggleOverlay();
             return;
         }
+        if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
+            engine.GetInput().PressBack();
+            return;
+        }
         UiSystem* ui = UiSystem::Current();
         if (!ui)
             return;
@@ -305,7 +309,7 @@ int RunWindowed(const Options& options, const RegisterTypes& registerGame)
     Runner runner(sized);
     if (!runner.Boot(registerGame, error)) {
         std::cerr << "popshot: " << error << std::endl;
-        return 1;
+        return runner.UsageError() ? 2 : 1;
     }
     if (Audio* audio = runner.GetEngine().GetSystem<Audio>())
         audio->OpenDevice();
