@@ -3,6 +3,8 @@
 #include <csignal>
 #include <fstream>
 #include <random>
+#include <regex>
+#include <sstream>
 #include <sys/resource.h>
 
 #include <nlohmann/json.hpp>
@@ -118,4 +120,53 @@ TEST(PopshotBinary, AReadOnlyOrFullDataFolderFailsTheRun)
     TempFolder data;
     const auto result = RunPopshot("--headless --seconds 8 --data-dir '" + data.Path().string() + "'", "trap '' XFSZ; ulimit -f 0;");
     EXPECT_EQ(result.ExitCode, 1);
+}
+
+TEST(PopshotBinary, CheckContentListsEveryProblemAsFilePointerMessage)
+{
+    TempFolder folder;
+    folder.Write("layers.json", R"({"layers": {"Default": 0, "Big": 4294967296}})");
+    folder.Write("scenes/build.json", R"({"scenes": ["MainScene"], "start": 5})");
+    folder.Write("scenes/MainScene.json", R"({"objects": [{"name": 5, "childern": []}]})");
+    folder.Write("templates/Keys.json", R"({"nmae": "A", "compnents": []})");
+    const auto result = RunPopshot("--check-content --content '" + folder.Path().string() + "'");
+    EXPECT_EQ(result.ExitCode, 1);
+    for (const char* expected : {"levels/: /: no level templates", "layers.json: /layers/Big: a layer number is 0 to 31",
+                                 "scenes/build.json: /start: expected the name of a scene", "scenes/MainScene.json: /objects/0/name: expected a text",
+                                 "scenes/MainScene.json: /objects/0/childern: unknown key", "templates/Keys.json: /nmae: unknown key",
+                                 "templates/Keys.json: /compnents: unknown key"})
+        EXPECT_NE(result.Out.find(expected), std::string::npos) << expected << "\n" << result.Out;
+    std::istringstream lines(result.Out);
+    for (std::string line; std::getline(lines, line);)
+        if (line.front() != '{')
+            EXPECT_TRUE(std::regex_match(line, std::regex(R"([^ :]+: /[^ ]*: .+)"))) << line;
+}
+
+TEST(RecordAndReplay, ABotLevelReplaysToTheSameFinalStateAndAChangedOneDoesNot)
+{
+    TempFolder folder;
+    const std::string file = (folder.Path() / "level1.rec").string();
+    const auto recorded = RunPopshot("--headless --autoplay --level 1 --seed 3 --record '" + file + "'");
+    ASSERT_EQ(recorded.ExitCode, 0) << recorded.Err;
+    const std::string text = folder.Read("level1.rec");
+    EXPECT_NE(text.find("\"kind\":\"press\""), std::string::npos);
+
+    const auto replayed = RunPopshot("--replay '" + file + "'");
+    EXPECT_EQ(replayed.ExitCode, 0) << replayed.Err;
+    const nlohmann::json line = nlohmann::json::parse(replayed.Out.substr(replayed.Out.rfind('{')));
+    EXPECT_EQ(line["event"], "replay");
+    EXPECT_TRUE(line["same"].get<bool>()) << line.dump();
+    EXPECT_EQ(line["hash"].get<std::string>().size(), 32u);
+
+    // Without its first press the level plays out differently.
+    const std::size_t press = text.find("\"kind\":\"press\"");
+    const std::size_t lineStart = text.rfind('\n', press) + 1;
+    folder.Write("changed.rec", text.substr(0, lineStart) + text.substr(text.find('\n', press) + 1));
+    const auto changed = RunPopshot("--replay '" + (folder.Path() / "changed.rec").string() + "'");
+    EXPECT_EQ(changed.ExitCode, 1) << changed.Out;
+
+    folder.Write("cut.rec", text.substr(0, text.size() / 2));
+    const auto cut = RunPopshot("--replay '" + (folder.Path() / "cut.rec").string() + "'");
+    EXPECT_EQ(cut.ExitCode, 1);
+    EXPECT_NE(cut.Err.find("recording"), std::string::npos) << cut.Err;
 }
