@@ -73,7 +73,8 @@ private:
     std::optional<glm::vec2> TapPointAt(glm::vec3 target, const Enemy* walker, const ShootLogicSimple& mode) const;
 
     engine::AutoplaySettings settings_;
-    engine::RandomSource shake_;
+    // Drawn from while aiming, which reads the scene only.
+    mutable engine::RandomSource shake_;
     State state_ = State::WaitingForLevel;
     int firstLevel_ = 1;
     int lastLevel_ = 1;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
+#include <iostream>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -12,6 +15,7 @@
 #include "platform/app/Runner.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "support/Memory.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -132,18 +136,27 @@ LevelPlan PlanOf(int level)
 
 }
 
-TEST(Autoplay, WinsEveryShippedLevel)
+namespace {
+
+int ShippedLevels()
 {
     int levels = 0;
     while (std::filesystem::exists(std::filesystem::path(POPSHOT_CONTENT_DIR) / "levels" / ("Level" + std::to_string(levels + 1) + ".json")))
         ++levels;
-    ASSERT_GE(levels, 3);
+    return levels;
+}
+
+// The bot plays every shipped level in one run and wins each as its file says it should.
+void WinEveryLevel(int levels, std::uint64_t seed)
+{
+    SCOPED_TRACE("seed " + std::to_string(seed));
     testing_support::TempFolder data;
     engine::LogCapture log;
     engine::Options options = Headless(data);
     options.Autoplay = true;
     options.Level = 1;
     options.LastLevel = levels;
+    options.Seed = seed;
     engine::Runner runner(options);
     std::string error;
     ASSERT_TRUE(runner.Boot(game::RegisterGame, error)) << error;
@@ -174,4 +187,31 @@ TEST(Autoplay, WinsEveryShippedLevel)
     EXPECT_EQ(lines.back()["coins_paid"], lines.back()["coins_saved"]);
     EXPECT_EQ(lines.back()["coins_saved"].get<int>(), game::GamePrefs::GetCoins());
     EXPECT_EQ(game::GamePrefs::GetCurrentLevel(), levels);
+}
+
+// The soak's seeds: POPSHOT_SOAK_SEEDS (scripts/soak sets several), else one, as in CI.
+std::vector<std::uint64_t> SoakSeeds()
+{
+    std::vector<std::uint64_t> seeds;
+    std::istringstream list(std::getenv("POPSHOT_SOAK_SEEDS") ? std::getenv("POPSHOT_SOAK_SEEDS") : "1");
+    for (std::uint64_t seed = 0; list >> seed;)
+        seeds.push_back(seed);
+    return seeds.empty() ? std::vector<std::uint64_t>{1} : seeds;
+}
+
+}
+
+// Also the soak: every seed's run in this one process, with the live heap back where it started after each.
+TEST(Autoplay, WinsEveryShippedLevelWithFlatMemory)
+{
+    const int levels = ShippedLevels();
+    ASSERT_GE(levels, 3);
+    const std::size_t before = testing_support::LiveHeapBytes();
+    for (std::uint64_t seed : SoakSeeds()) {
+        WinEveryLevel(levels, seed);
+        const std::size_t after = testing_support::LiveHeapBytes();
+        EXPECT_LT(after, before + (8u << 20)) << "live heap grew from " << before << " to " << after << " bytes after seed " << seed;
+        std::cout << nlohmann::json({{"event", "soak"}, {"seed", seed}, {"levels", levels}, {"heap_before", before}, {"heap_after", after}}).dump()
+                  << std::endl;
+    }
 }
