@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "game/RegisterGame.h"
-#include "platform/app/AutoplayDriver.h"
+#include "platform/core/AutoplayDriver.h"
 #include "platform/app/Runner.h"
 #include "platform/app/RegisterPlatform.h"
 #include "platform/core/Engine.h"
