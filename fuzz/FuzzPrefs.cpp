@@ -17,10 +17,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::filesystem::create_directories(folder);
     fuzzing::WriteFile(folder / "prefs.json", data, size);
     engine::LogCapture quiet;
+    // Registering the game once installs its integrity rule for the store.
+    static const bool registered = [] {
+        engine::Engine engine;
+        game::RegisterGame(engine.GetRegistry());
+        return true;
+    }();
+    (void)registered;
     std::vector<std::string> keys;
     {
         engine::Engine engine;
-        game::RegisterGame(engine.GetRegistry());
         engine.Statics<engine::Environment>().DataDir = folder;
         keys = engine::DevicePrefs::Keys();
         engine::DevicePrefs::SetInt("fuzz", 1);

@@ -1,7 +1,5 @@
 // remote.json as the publisher would send it: any bytes give remote values or a warning.
 #include "FuzzSupport.h"
-#include "game/RegisterGame.h"
-#include "platform/app/RegisterPlatform.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Environment.h"
 #include "platform/core/Log.h"
@@ -15,9 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine::LogCapture quiet;
     engine::Engine engine;
     engine.Statics<engine::Environment>().DataDir = folder;
-    engine::RegisterPlatform(engine.GetRegistry());
-    game::RegisterGame(engine.GetRegistry());
-    engine::InstallPlatform(engine);
+    engine::InstallSdk(engine);
     engine::LocalSdk* sdk = engine::LocalSdk::Current();
     if (!sdk)
         return 0;

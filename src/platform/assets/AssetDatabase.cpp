@@ -1,7 +1,6 @@
 #include "platform/assets/AssetDatabase.h"
 
 #include <algorithm>
-#include <fstream>
 #include <set>
 #include <sstream>
 

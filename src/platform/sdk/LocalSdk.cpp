@@ -4,10 +4,8 @@
 #include <chrono>
 #include <ctime>
 #include <fcntl.h>
-#include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 

@@ -75,6 +75,7 @@ TEST(BadContentChecks, CheckAllReportsEveryBrokenFileAndPassesGoodOnes)
     folder.Write("layers.json", R"({"layers": {"Default": 0, "NoCollision": 9}})");
     folder.Write("scenes/build.json", R"({"scenes": ["MainScene", "Lost"], "start": "MainScene"})");
     folder.Write("scenes/MainScene.json", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "Head": "A/B"}], "children": [{"name": "B"}]}]})");
+    folder.Write("levels/Level1.json", R"({"name": "Level1"})");
     folder.Write("templates/Good.json", R"({"name": "G", "layer": "NoCollision"})");
     folder.Write("templates/Broken.json", R"({"name": "G", "layer": "Nowhere"})");
     folder.Write("data/Settings.json", R"({"type": "TestSettings", "Power": "lots"})");
