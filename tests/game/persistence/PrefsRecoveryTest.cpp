@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <fstream>
+#include <iterator>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -172,4 +174,22 @@ TEST(FullDisk, TheBotsSummaryReportsWhatTheFileHoldsAndTheRunFails)
     }
     EXPECT_EQ(summary["coins_saved"].get<int>(), onDisk);
     EXPECT_LT(onDisk, summary["coins_paid"].get<int>());
+}
+
+// Found by the fuzzer: values whose checks depend on each other; what one start repairs, the next reads back the same.
+TEST(DamagedPrefsWithoutBackup, ARepairedFileReadsBackTheSame)
+{
+    TempFolder folder;
+    std::ifstream fixture(std::filesystem::path(POPSHOT_FIXTURES_DIR) / "fuzz" / "prefs-cascading-check.json", std::ios::binary);
+    folder.Write("prefs.json", std::string(std::istreambuf_iterator<char>(fixture), std::istreambuf_iterator<char>()));
+    std::vector<std::string> keys;
+    {
+        RecoveryLaunch run(folder);
+        keys = engine::DevicePrefs::Keys();
+        engine::DevicePrefs::SetInt("touched", 1);
+    }
+    keys.push_back("touched");
+    std::sort(keys.begin(), keys.end());
+    RecoveryLaunch run(folder);
+    EXPECT_EQ(engine::DevicePrefs::Keys(), keys);
 }
