@@ -1,6 +1,7 @@
 #include "game/qa/AutoplayBot.h"
 
 #include <cmath>
+#include <random>
 
 #include <glm/geometric.hpp>
 #include <nlohmann/json.hpp>
@@ -56,7 +57,7 @@ constexpr float kRetargetSeconds = 2.5f;
 constexpr float kReleaseDelay = 0.23f;
 // A tap that has not released its dart after this long (game seconds) is tried again.
 constexpr float kRetapSeconds = 0.8f;
-// A few pixels of hand shake, drawn from the seeded source so a seed replays the same run.
+// A few pixels of hand shake, drawn from the bot's own stream seeded by the run's seed.
 constexpr float kShakePixels = 4.0f;
 
 double Now() { return engine::Time::RealtimeSinceStartup(); }
@@ -76,6 +77,7 @@ int Priority(BodyPartType type)
 void AutoplayBot::Begin(int firstLevel, int lastLevel, const engine::AutoplaySettings& settings)
 {
     settings_ = settings;
+    shake_.generator.seed(settings.Seed);
     firstLevel_ = firstLevel;
     lastLevel_ = lastLevel;
     level_ = firstLevel;
@@ -484,7 +486,9 @@ std::optional<glm::vec2> AutoplayBot::TapPointAt(glm::vec3 target, const Enemy* 
     const glm::vec2 size = engine::Input::ScreenSize();
     if (screen.z <= 0.0f || screen.x < 0.0f || screen.y < 0.0f || screen.x > size.x || screen.y > size.y)
         return std::nullopt;
-    const glm::vec2 shake(engine::Random::Range(-kShakePixels, kShakePixels), engine::Random::Range(-kShakePixels, kShakePixels));
+    std::uniform_real_distribution<float> pixels(-kShakePixels, kShakePixels);
+    const float shakeX = pixels(shake_.generator);
+    const glm::vec2 shake(shakeX, pixels(shake_.generator));
     return glm::vec2(screen.x, screen.y) + shake;
 }
 

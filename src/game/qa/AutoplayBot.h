@@ -10,6 +10,7 @@
 
 #include "game/qa/AutoplayHazards.h"
 #include "platform/core/AutoplayDriver.h"
+#include "platform/core/Random.h"
 #include "platform/core/Ref.h"
 
 namespace engine {
@@ -72,6 +73,8 @@ private:
     std::optional<glm::vec2> TapPointAt(glm::vec3 target, const Enemy* walker, const ShootLogicSimple& mode) const;
 
     engine::AutoplaySettings settings_;
+    // Drawn from while aiming, which reads the scene only.
+    mutable engine::RandomSource shake_;
     State state_ = State::WaitingForLevel;
     int firstLevel_ = 1;
     int lastLevel_ = 1;

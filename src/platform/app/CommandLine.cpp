@@ -81,6 +81,10 @@ std::string UsageText()
            "                         alternate (default; every other win)\n"
            "  --hold-fire            with --autoplay: the bot never throws (to reach the lose screen)\n"
            "  --power-up N           take power-up N (1 dynamite, 2 rocket, 3 swallow, 4 UFO) at every level start\n"
+           "  --record FILE          write the run down: seed, command line, every input event with its\n"
+           "                         frame, and a hash of the final state\n"
+           "  --replay FILE          play a recording back headless, frame for frame, and compare the\n"
+           "                         final state's hash with the recorded one (exit 1 when they differ)\n"
            "  --screenshot FILE.png  render off screen (no display needed) and write a PNG\n"
            "  --at SECONDS           with --screenshot: simulated seconds after start-up (default 0)\n"
            "  --size WxH             with --screenshot: picture size (default 540x960)\n"
@@ -97,6 +101,7 @@ std::string UsageText()
 std::optional<Options> ParseCommandLine(const std::vector<std::string>& arguments, std::string& error)
 {
     Options options;
+    options.Arguments = arguments;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& flag = arguments[i];
         const auto value = [&](std::string& out) {
@@ -195,6 +200,12 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& argument
                 return std::nullopt;
             }
             options.Seed = static_cast<std::uint64_t>(seed);
+        } else if (flag == "--record") {
+            if (!value(options.Record))
+                return std::nullopt;
+        } else if (flag == "--replay") {
+            if (!value(options.Replay))
+                return std::nullopt;
         } else if (flag == "--screenshot") {
             if (!value(options.Screenshot))
                 return std::nullopt;
@@ -228,6 +239,18 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& argument
             error = "unknown option '" + flag + "' (see --help)";
             return std::nullopt;
         }
+    }
+    if (!options.Replay.empty() && arguments.size() != 2 + (options.ContentDir.empty() ? 0 : 2)) {
+        error = "--replay takes only the recording (and --content): the run is the recorded one";
+        return std::nullopt;
+    }
+    if (!options.Record.empty() && !options.Autoplay && !options.Headless) {
+        error = "--record needs --headless or --autoplay";
+        return std::nullopt;
+    }
+    if (!options.Record.empty() && !options.Screenshot.empty()) {
+        error = "--record cannot be used with --screenshot";
+        return std::nullopt;
     }
     if (options.Frames && options.Seconds) {
         error = "--frames and --seconds cannot be used together";

@@ -26,6 +26,11 @@ struct Options {
     // The one-level power-up (its number in the catalogue's power-up list, from 1) given at every
     // level start; the game checks the number against its catalogue.
     std::optional<int> PowerUp;
+    // Write the run down (seed, command line, input with frames, final hash) / play such a file back.
+    std::string Record;
+    std::string Replay;
+    // The command line as given, kept for a recording.
+    std::vector<std::string> Arguments;
     AutoplaySettings Bot;
     bool BotGiven = false;
     std::string DataDir;

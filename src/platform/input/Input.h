@@ -1,5 +1,6 @@
 #pragma once
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -36,7 +37,16 @@ public:
     void ReleaseFinger(int fingerId);
     void MoveMouse(glm::vec2 position);
     void SetScreenSize(glm::vec2 size) { screenSize_ = size; }
-    void PressBack() { backQueued_ = true; }
+    void PressBack();
+
+    // One raw event as it was queued; a recorder sees each one (a recorded run is replayed from them).
+    struct RawEvent {
+        enum class Kind { Press, Move, Release, Mouse, Back } kind;
+        int fingerId;
+        glm::vec2 position;
+    };
+    void Queue(const RawEvent& event);
+    void SetRecorder(std::function<void(const RawEvent&)> recorder) { recorder_ = std::move(recorder); }
 
     // Applies the queued events; an event that would end a touch begun in the same frame waits a frame.
     void BeginFrame();
@@ -49,11 +59,6 @@ public:
     glm::vec2 Screen() const { return screenSize_; }
 
 private:
-    struct RawEvent {
-        enum class Kind { Press, Move, Release, Mouse } kind;
-        int fingerId;
-        glm::vec2 position;
-    };
     Touch* FindTouch(int fingerId);
     bool Apply(const RawEvent& event, std::vector<int>& begunThisFrame);
 
@@ -64,6 +69,7 @@ private:
     bool pressed_ = false;
     bool released_ = false;
     bool backQueued_ = false;
+    std::function<void(const RawEvent&)> recorder_;
     bool backPressed_ = false;
     glm::vec2 pointer_{0.0f};
     glm::vec2 screenSize_{1080.0f, 1920.0f};

@@ -4,10 +4,8 @@
 #include <chrono>
 #include <ctime>
 #include <fcntl.h>
-#include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -76,7 +74,7 @@ void CutPartialLine(int fd, off_t size)
 
 int OpenAnalytics(const std::filesystem::path& file)
 {
-    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK, 0644);
+    int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK, 0644);
     struct stat info {};
     if (fd < 0 || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         if (fd >= 0)

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
+#include <iostream>
+#include <sstream>
 #include <iterator>
 
 #include <nlohmann/json.hpp>
@@ -202,3 +205,87 @@ TEST_P(ShippedLevel, TheBotWinsIt)
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ShippedLevel, ::testing::ValuesIn(ShippedLevelNumbers()),
                          [](const ::testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
+
+namespace {
+
+int SoakLevelCount()
+{
+    return static_cast<int>(ShippedLevelNumbers().size());
+}
+
+// The bot plays every shipped level in one run and wins each as its file says it should.
+void WinEveryLevel(int levels, std::uint64_t seed)
+{
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    testing_support::TempFolder data;
+    engine::LogCapture log;
+    engine::Options options = Headless(data);
+    options.Autoplay = true;
+    options.Level = 1;
+    options.LastLevel = levels;
+    options.Seed = seed;
+    engine::Runner runner(options);
+    std::string error;
+    ASSERT_TRUE(runner.Boot(game::RegisterGame, error)) << error;
+    std::vector<nlohmann::json> lines;
+    for (int frame = 0; frame < levels * 60 * 200 && !runner.Autoplay()->Finished(); ++frame) {
+        runner.RunFrames(1);
+        for (const std::string& line : runner.Autoplay()->TakeLines())
+            lines.push_back(nlohmann::json::parse(line));
+    }
+    ASSERT_TRUE(runner.Autoplay()->Finished()) << (lines.empty() ? std::string("no level played") : lines.back().dump());
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(levels + 1));
+    for (int level = 1; level <= levels; ++level) {
+        const nlohmann::json& line = lines[static_cast<std::size_t>(level - 1)];
+        EXPECT_EQ(line["level"], level);
+        EXPECT_EQ(line["result"], "won") << line.dump();
+        const LevelPlan plan = PlanOf(level);
+        // Every stop but the start and the finish is an arena fought through.
+        EXPECT_TRUE(line.contains("headshots")) << line.dump();
+        EXPECT_LE(line["revives"].get<int>(), 1) << line.dump();
+        // A revive finishes the arena where the rider died, with its last enemies unkilled.
+        if (line["revives"] == 0) {
+            EXPECT_EQ(line["arenas_finished"], plan.stops - 2) << line.dump();
+            EXPECT_EQ(line["stops"], plan.stops - plan.passed) << line.dump();
+            EXPECT_EQ(line["kills"], plan.enemies) << line.dump();
+            EXPECT_GE(line["darts_thrown"].get<int>(), plan.enemies) << line.dump();
+        }
+        EXPECT_GT(line["sim_seconds"].get<double>(), 5.0);
+    }
+    EXPECT_EQ(lines.back()["levels_won"], levels);
+    // What the win screens paid is what the store holds.
+    EXPECT_EQ(lines.back()["coins_paid"], lines.back()["coins_saved"]);
+    EXPECT_EQ(lines.back()["coins_saved"].get<int>(), game::GamePrefs::GetCoins());
+    EXPECT_EQ(game::GamePrefs::GetCurrentLevel(), levels);
+}
+
+// The soak's seeds: POPSHOT_SOAK_SEEDS (scripts/soak sets several), else one, as in CI.
+std::vector<std::uint64_t> SoakSeeds()
+{
+    std::vector<std::uint64_t> seeds;
+    std::istringstream list(std::getenv("POPSHOT_SOAK_SEEDS") ? std::getenv("POPSHOT_SOAK_SEEDS") : "1");
+    for (std::uint64_t seed = 0; list >> seed;)
+        seeds.push_back(seed);
+    return seeds.empty() ? std::vector<std::uint64_t>{1} : seeds;
+}
+
+}
+
+// The soak (scripts/soak): every seed's run in this one process, with the live heap back where it started
+// after each. The per-level cases above already play every level, so it runs only when asked for.
+TEST(Autoplay, WinsEveryShippedLevelWithFlatMemory)
+{
+    if (!std::getenv("POPSHOT_SOAK_SEEDS"))
+        GTEST_SKIP() << "set POPSHOT_SOAK_SEEDS (scripts/soak) to soak";
+    const int levels = SoakLevelCount();
+    ASSERT_GE(levels, 3);
+    const std::size_t before = testing_support::LiveHeapBytes();
+    for (std::uint64_t seed : SoakSeeds()) {
+        WinEveryLevel(levels, seed);
+        const std::size_t after = testing_support::LiveHeapBytes();
+        EXPECT_LT(after, before + (8u << 20)) << "live heap grew from " << before << " to " << after << " bytes after seed " << seed;
+        std::cout << nlohmann::json({{"event", "soak"}, {"seed", seed}, {"levels", levels}, {"heap_before", before}, {"heap_after", after}}).dump()
+                  << std::endl;
+    }
+}
+

@@ -163,6 +163,7 @@ TEST(GamePrefs, ProgressSurvivesARestartAndAHandEditReadsAsTheDefault)
     nlohmann::json saved = nlohmann::json::parse(folder.Read("prefs.json"));
     saved["ints"]["coins"] = 99999;
     folder.Write("prefs.json", saved.dump());
+    std::filesystem::remove(folder.Path() / "prefs.json.bak");
     Launch run(folder);
     EXPECT_EQ(GamePrefs::GetCoins(), 0);
     EXPECT_EQ(GamePrefs::GetCurrentLevel(), 6);
