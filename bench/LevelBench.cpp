@@ -10,7 +10,7 @@
 
 #include "game/RegisterGame.h"
 #include "game/flow/GameManager.h"
-#include "platform/app/AutoplayDriver.h"
+#include "platform/core/AutoplayDriver.h"
 #include "platform/app/Runner.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/app/AutoplayDriver.h"
+#include "platform/core/AutoplayDriver.h"
 
 namespace engine {
 
@@ -23,6 +23,9 @@ struct Options {
     bool Autoplay = false;
     std::optional<int> Level;
     std::optional<int> LastLevel;
+    // The one-level power-up (its number in the catalogue's power-up list, from 1) given at every
+    // level start; the game checks the number against its catalogue.
+    std::optional<int> PowerUp;
     AutoplaySettings Bot;
     bool BotGiven = false;
     std::string DataDir;
