@@ -20,9 +20,9 @@
 #include <unistd.h>
 
 #include "game/RegisterGame.h"
-#include "platform/app/AutoplayDriver.h"
-#include "platform/app/Runner.h"
 #include "platform/app/RegisterPlatform.h"
+#include "platform/app/Runner.h"
+#include "platform/core/AutoplayDriver.h"
 #include "platform/core/Engine.h"
 #include "platform/reflect/Registry.h"
 #include "platform/render/Camera.h"

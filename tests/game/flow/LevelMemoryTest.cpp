@@ -12,8 +12,8 @@
 
 #include "game/RegisterGame.h"
 #include "game/route/MovingArena.h"
-#include "platform/app/AutoplayDriver.h"
 #include "platform/app/Runner.h"
+#include "platform/core/AutoplayDriver.h"
 #include "platform/core/Engine.h"
 #include "platform/render/OffscreenContext.h"
 #include "platform/render/Renderer.h"
