@@ -20,9 +20,10 @@ Transform::~Transform()
 
 void Transform::MarkDirty()
 {
-    if (dirty_)
+    if (dirty_ && rotationDirty_)
         return;
     dirty_ = true;
+    rotationDirty_ = true;
     for (Transform* child : children_)
         child->MarkDirty();
 }
@@ -65,7 +66,11 @@ glm::vec3 Transform::Position() const { return glm::vec3(LocalToWorld()[3]); }
 
 glm::quat Transform::Rotation() const
 {
-    return parent_ ? glm::normalize(parent_->Rotation() * localRotation_) : localRotation_;
+    if (!rotationDirty_)
+        return rotation_;
+    rotation_ = parent_ ? glm::normalize(parent_->Rotation() * localRotation_) : localRotation_;
+    rotationDirty_ = false;
+    return rotation_;
 }
 
 glm::vec3 Transform::LossyScale() const
@@ -125,6 +130,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
         parent_->children_.push_back(this);
     MarkDirty();
     dirty_ = true;
+    rotationDirty_ = true;
     if (!worldPositionStays)
         return;
     SetPosition(position);
