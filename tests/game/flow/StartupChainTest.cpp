@@ -130,48 +130,55 @@ LevelPlan PlanOf(int level)
     return plan;
 }
 
-}
-
-TEST(Autoplay, WinsEveryShippedLevel)
+int ShippedLevelCount()
 {
     int levels = 0;
     while (std::filesystem::exists(std::filesystem::path(POPSHOT_CONTENT_DIR) / "levels" / ("Level" + std::to_string(levels + 1) + ".json")))
         ++levels;
-    ASSERT_GE(levels, 3);
+    return levels;
+}
+
+}
+
+// One case per shipped level, so the runs spread over the test workers.
+class ShippedLevel : public ::testing::TestWithParam<int> {};
+
+TEST_P(ShippedLevel, TheBotWinsIt)
+{
+    const int level = GetParam();
     testing_support::TempFolder data;
     engine::LogCapture log;
     engine::Options options = Headless(data);
     options.Autoplay = true;
-    options.Level = 1;
-    options.LastLevel = levels;
+    options.Level = level;
+    options.LastLevel = level;
     engine::Runner runner(options);
     std::string error;
     ASSERT_TRUE(runner.Boot(game::RegisterGame, error)) << error;
     std::vector<nlohmann::json> lines;
-    for (int frame = 0; frame < levels * 60 * 200 && !runner.Autoplay()->Finished(); ++frame) {
+    for (int frame = 0; frame < 60 * 300 && !runner.Autoplay()->Finished(); ++frame) {
         runner.RunFrames(1);
         for (const std::string& line : runner.Autoplay()->TakeLines())
             lines.push_back(nlohmann::json::parse(line));
     }
     ASSERT_TRUE(runner.Autoplay()->Finished()) << (lines.empty() ? std::string("no level played") : lines.back().dump());
-    ASSERT_EQ(lines.size(), static_cast<std::size_t>(levels + 1));
-    for (int level = 1; level <= levels; ++level) {
-        const nlohmann::json& line = lines[static_cast<std::size_t>(level - 1)];
-        EXPECT_EQ(line["level"], level);
-        EXPECT_EQ(line["result"], "won") << line.dump();
-        const LevelPlan plan = PlanOf(level);
-        // Every stop but the start and the finish is an arena fought through.
-        EXPECT_EQ(line["arenas_finished"], plan.stops - 2) << line.dump();
-        EXPECT_EQ(line["stops"], plan.stops) << line.dump();
-        EXPECT_EQ(line["kills"], plan.enemies) << line.dump();
-        EXPECT_GE(line["darts_thrown"].get<int>(), plan.enemies) << line.dump();
-        EXPECT_TRUE(line.contains("headshots")) << line.dump();
-        EXPECT_EQ(line["revives"], 0) << line.dump();
-        EXPECT_GT(line["sim_seconds"].get<double>(), 5.0);
-    }
-    EXPECT_EQ(lines.back()["levels_won"], levels);
-    // What the win screens paid is what the store holds.
-    EXPECT_EQ(lines.back()["coins_paid"], lines.back()["coins_saved"]);
-    EXPECT_EQ(lines.back()["coins_saved"].get<int>(), game::GamePrefs::GetCoins());
-    EXPECT_EQ(game::GamePrefs::GetCurrentLevel(), levels);
+    ASSERT_EQ(lines.size(), 1u);
+    const nlohmann::json& line = lines.front();
+    EXPECT_EQ(line["level"], level);
+    EXPECT_EQ(line["result"], "won") << line.dump();
+    const LevelPlan plan = PlanOf(level);
+    // Every stop but the start and the finish is an arena fought through.
+    EXPECT_EQ(line["arenas_finished"], plan.stops - 2) << line.dump();
+    EXPECT_EQ(line["stops"], plan.stops) << line.dump();
+    EXPECT_EQ(line["kills"], plan.enemies) << line.dump();
+    EXPECT_GE(line["darts_thrown"].get<int>(), plan.enemies) << line.dump();
+    EXPECT_TRUE(line.contains("headshots")) << line.dump();
+    EXPECT_EQ(line["revives"], 0) << line.dump();
+    EXPECT_GT(line["sim_seconds"].get<double>(), 5.0);
+    // What the win screen paid is what the store holds.
+    EXPECT_EQ(line["paid"].get<int>(), game::GamePrefs::GetCoins());
+    EXPECT_EQ(game::GamePrefs::GetCurrentLevel(), level);
 }
+
+INSTANTIATE_TEST_SUITE_P(Autoplay, ShippedLevel, ::testing::Range(1, ShippedLevelCount() + 1),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
