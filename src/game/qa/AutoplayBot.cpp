@@ -1,5 +1,8 @@
 #include "game/qa/AutoplayBot.h"
 
+#include "game/qa/BotBalloonFinale.h"
+#include "game/qa/BotFillFinale.h"
+
 #include <cmath>
 
 #include <glm/geometric.hpp>
@@ -99,7 +102,9 @@ std::vector<std::string> AutoplayBot::TakeLines()
 
 void AutoplayBot::Update()
 {
-    if (heldFrames_ >= 0 && ++heldFrames_ >= kTapFrames && GetEngine().GetClock().fixedStepCount >= pressStep_ + kTapSteps)
+    // A frozen game takes no steps (a finale's advert): there the frames alone hold the tap.
+    const bool stepsSeen = GetEngine().GetClock().fixedStepCount >= pressStep_ + kTapSteps || engine::Time::TimeScale() == 0.0f;
+    if (heldFrames_ >= 0 && ++heldFrames_ >= kTapFrames && stepsSeen)
         ReleaseTap();
     if (state_ == State::Done)
         return;
@@ -141,6 +146,7 @@ void AutoplayBot::StartLevel()
     subscribed_ = false;
     dartInHand_ = nullptr;
     darts_ = revives_ = kills_ = coins_ = headshots_ = 0;
+    coinsBeforeFinale_ = -1;
     aimedAt_.clear();
     levelStartSeconds_ = Now();
     Tap(engine::Input::ScreenSize() * glm::vec2(0.5f, 0.5f));
@@ -159,8 +165,11 @@ void AutoplayBot::WatchRide()
     if (mover && mover->IsOnArena && mover->ActualArena)
         stops_.insert(mover->ActualArena.Get());
     CountDarts();
-    if (!settings_.HoldFire)
+    WatchFinale();
+    if (!settings_.HoldFire) {
         Aim();
+        gunner_.Play(GetEngine());
+    }
     const GameManager* manager = GameManager::Instance();
     if (!manager || !manager->WasSeted())
         return;
@@ -168,6 +177,7 @@ void AutoplayBot::WatchRide()
     coins_ = InGameMoneyHelper::CurentEarnedMoney();
     headshots_ = HeadshootCounter::CurentHeadshoot();
     levelEndSeconds_ = Now();
+    gunner_.Lift(GetEngine());
     EnterState(manager->HasWon() ? State::Paying : State::Lost);
 }
 
@@ -272,7 +282,9 @@ void AutoplayBot::WriteLine(const std::string& result, const std::string& reason
                            {"kills", kills_},
                            {"coins", coins_},
                            {"paid", payout ? payout->GetMoneyResult() : 0},
-                           {"revives", revives_}};
+                           {"revives", revives_},
+                           {"finale", FinaleKind()},
+                           {"finale_coins", coinsBeforeFinale_ < 0 ? 0 : coins_ - coinsBeforeFinale_}};
     if (!reason.empty())
         line["reason"] = reason;
     lines_.push_back(line.dump());
@@ -361,13 +373,18 @@ void AutoplayBot::Aim()
     const float now = engine::Time::GameTime();
     if (aimedDart_.Get() == mode->CurentBullet.Get() && now - aimedDartTime_ < kRetapSeconds)
         return;
-    CharacterPartController* part = PickTarget();
-    if (!part)
-        return;
-    const std::optional<glm::vec2> point = TapPointFor(*part, *mode);
+    std::optional<glm::vec2> point;
+    const void* aimed = nullptr;
+    if (CharacterPartController* part = PickTarget()) {
+        point = TapPointFor(*part, *mode);
+        aimed = part;
+    } else if (const auto finale = FinaleTarget()) {
+        point = TapPointAt(finale->first, *mode);
+        aimed = finale->second;
+    }
     if (!point)
         return;
-    aimedAt_[part] = now;
+    aimedAt_[aimed] = now;
     aimedDart_ = mode->CurentBullet;
     aimedDartTime_ = now;
     Tap(*point);
@@ -425,11 +442,10 @@ CharacterPartController* AutoplayBot::PickTarget() const
 // tap goes where that ray meets the line from the dart to where the part will be when it arrives.
 std::optional<glm::vec2> AutoplayBot::TapPointFor(const CharacterPartController& part, const ShootLogicSimple& mode) const
 {
-    const engine::Camera* camera = engine::Camera::Main();
     const Bulet* dart = mode.CurentBullet.Get();
-    if (!camera || !dart)
+    if (!dart)
         return std::nullopt;
-    const glm::vec3 from = knowsRelease_ ? camera->GetTransform().TransformPoint(releaseFromCamera_) : dart->GetTransform().Position();
+    const glm::vec3 from = ReleasePoint(mode);
     glm::vec3 target = part.Parts.front()->GetTransform().Position();
     if (const Enemy* enemy = part.GetComponentInParent<Enemy>(); enemy && Player::Instance()) {
         const glm::vec3 towards = Player::Instance()->GetTransform().Position() - enemy->GetTransform().Position();
@@ -441,6 +457,26 @@ std::optional<glm::vec2> AutoplayBot::TapPointFor(const CharacterPartController&
             target += glm::normalize(flat) * enemy->MoveSpeed * flight;
         }
     }
+    return TapPointAt(target, mode);
+}
+
+glm::vec3 AutoplayBot::ReleasePoint(const ShootLogicSimple& mode) const
+{
+    const engine::Camera* camera = engine::Camera::Main();
+    const Bulet* dart = mode.CurentBullet.Get();
+    if (knowsRelease_ && camera)
+        return camera->GetTransform().TransformPoint(releaseFromCamera_);
+    return dart ? dart->GetTransform().Position() : glm::vec3(0.0f);
+}
+
+// The dart flies from the hand towards the point RayDistance along the tap's camera ray, so the
+// tap goes where that ray meets the line from the dart to the target.
+std::optional<glm::vec2> AutoplayBot::TapPointAt(const glm::vec3& target, const ShootLogicSimple& mode) const
+{
+    const engine::Camera* camera = engine::Camera::Main();
+    if (!camera || !mode.CurentBullet)
+        return std::nullopt;
+    const glm::vec3 from = ReleasePoint(mode);
     const glm::vec3 eye = camera->GetTransform().Position();
     const glm::vec3 line = target - from;
     // |from + t·line − eye| = RayDistance, the far root: the point on the dart's line that far from the eye.
@@ -456,6 +492,40 @@ std::optional<glm::vec2> AutoplayBot::TapPointFor(const CharacterPartController&
         return std::nullopt;
     const glm::vec2 shake(engine::Random::Range(-kShakePixels, kShakePixels), engine::Random::Range(-kShakePixels, kShakePixels));
     return glm::vec2(screen.x, screen.y) + shake;
+}
+
+std::optional<std::pair<glm::vec3, const void*>> AutoplayBot::FinaleTarget() const
+{
+    const float now = engine::Time::GameTime();
+    const auto fresh = [this, now](const void* target) {
+        const auto aimed = aimedAt_.find(target);
+        return aimed == aimedAt_.end() || now - aimed->second >= kRetargetSeconds;
+    };
+    if (auto balloon = BotBalloonFinale::PickTarget(GetEngine(), fresh))
+        return balloon;
+    // The fill-up target takes every dart: a dose on its way does not make it wait.
+    if (const auto fill = BotFillFinale::Target(GetEngine()))
+        return std::make_pair(*fill, static_cast<const void*>(nullptr));
+    return std::nullopt;
+}
+
+// The earnings when the rider stops at the last arena, so the line can tell what the finale paid.
+void AutoplayBot::WatchFinale()
+{
+    const MovingController* mover = MovingController::Instance();
+    if (coinsBeforeFinale_ >= 0 || !mover || !mover->IsOnArena || mover->Objectives.empty())
+        return;
+    if (mover->ActualArena.Get() == mover->Objectives.back().Get())
+        coinsBeforeFinale_ = InGameMoneyHelper::CurentEarnedMoney();
+}
+
+std::string AutoplayBot::FinaleKind() const
+{
+    if (BotBalloonFinale::Present(GetEngine()))
+        return "balloons";
+    if (BotHelicopterFinale::Present(GetEngine()))
+        return "helicopter";
+    return BotFillFinale::Present(GetEngine()) ? "fill" : "none";
 }
 
 void AutoplayBot::Register(engine::Registry& registry)

@@ -1,4 +1,5 @@
 #pragma once
+#include "game/qa/BotHelicopterFinale.h"
 #include <map>
 #include <optional>
 #include <set>
@@ -66,6 +67,13 @@ private:
     void WatchRelease(const ShootLogicSimple* mode);
     CharacterPartController* PickTarget() const;
     std::optional<glm::vec2> TapPointFor(const CharacterPartController& part, const ShootLogicSimple& mode) const;
+    // The tap that sends the waiting dart through a world point.
+    std::optional<glm::vec2> TapPointAt(const glm::vec3& target, const ShootLogicSimple& mode) const;
+    glm::vec3 ReleasePoint(const ShootLogicSimple& mode) const;
+    // A balloon or the fill-up target, when no enemy is left to aim at.
+    std::optional<std::pair<glm::vec3, const void*>> FinaleTarget() const;
+    void WatchFinale();
+    std::string FinaleKind() const;
 
     engine::AutoplaySettings settings_;
     State state_ = State::WaitingForLevel;
@@ -100,8 +108,11 @@ private:
     glm::vec3 releaseFromCamera_{0.0f};
     bool knowsRelease_ = false;
     float aimedDartTime_ = 0.0f;
-    // When each part was last aimed at, so a dart on its way is not followed by another.
-    std::map<const CharacterPartController*, double> aimedAt_;
+    // When each part (or balloon) was last aimed at, so a dart on its way is not followed by another.
+    std::map<const void*, double> aimedAt_;
+    BotHelicopterFinale gunner_;
+    // The run's earnings when the rider reached the finale, or -1 before.
+    int coinsBeforeFinale_ = -1;
     std::vector<std::string> lines_;
 };
 
