@@ -210,7 +210,7 @@ def fill_target():
 def machine_gun():
     return {"name": "MachineGun",
             "components": [{"type": "MachineGunLogic", "Bullet": "shooting/darts/Syringe", "Position": "Muzzle",
-                            "ShootDelay": 0.12}],
+                            "ShootDelay": 0.1}],
             "children": [mesh("Body", "Box", "GunBody", (0, 0, -0.05), [0.09, 0.11, 0.34]),
                          mesh("Barrel", "Cylinder", "GunMetal", (0, 0.02, -0.3), [0.045, 0.16, 0.045], rot=[90, 0, 0]),
                          mesh("Drum", "Cylinder", "BalloonGold", (0, -0.07, -0.06), [0.14, 0.05, 0.14], rot=[0, 0, 90]),

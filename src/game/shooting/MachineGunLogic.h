@@ -25,7 +25,7 @@ public:
     engine::Ref<engine::Transform> Position;
     engine::Ref<game::Bulet> CurentBullet;
     engine::Ref<ShootingLogicMachineGun> MachinegunLogic;
-    float ShootDelay = 0.12f;
+    float ShootDelay = 0.1f;
     engine::Ref<engine::Animator> anim;
 
     // Fires at a world point when ShootDelay seconds of real time have passed since the last shot.
