@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the levels that end in a finale (balloons, helicopter with coin runners, fill-up target),
-numbered from FIRST_LEVEL on, after the levels scripts/make_levels.py writes.
+numbered from FIRST_LEVEL on, after the levels scripts/make_levels.py and scripts/make_hazard_levels.py write.
 
 Usage: scripts/make_finale_levels.py content/levels"""
 import json, math, os, sys
@@ -9,7 +9,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_levels import cp, enemy, platform  # noqa: E402
 
 # The number of the first finale level: move it when levels are added before these.
-FIRST_LEVEL = 11
+FIRST_LEVEL = 15
 # In order from FIRST_LEVEL: the arenas before the finale (as in make_levels.py) and the finale.
 PLAN = [
     dict(arenas=["GG", "GXG"], finale="balloons", turn=7, speed=15, layout=0),

@@ -201,7 +201,7 @@ bool Renderer::Impl::Init()
         return false;
     for (const char* name : {"u_viewProjection", "u_lightViewProjection", "u_texture", "u_shadowMap", "u_lightDirection",
                              "u_lightColor", "u_shadowStrength", "u_ambientSky", "u_ambientGround", "u_cameraPosition",
-                             "u_shadowTexel"})
+                             "u_shadowTexel", "u_fogColor", "u_fogRange"})
         litUniforms[name] = glGetUniformLocation(litProgram, name);
     shadowMatrix = glGetUniformLocation(shadowProgram, "u_lightViewProjection");
     glGenBuffers(1, &instanceBuffer);
@@ -527,7 +527,7 @@ void Renderer::RenderFrame()
     const glm::ivec2 size = impl.fixedTarget ? impl.targetSize : glm::ivec2(engine_.GetInput().Screen());
     size_ = size;
     glBindFramebuffer(GL_FRAMEBUFFER, impl.framebuffer);
-    glViewport(0, 0, size.x, size.y);
+    glViewport(origin_.x, origin_.y, size.x, size.y);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glClearColor(0.08f, 0.08f, 0.1f, 1.0f);
@@ -585,7 +585,7 @@ void Renderer::DrawCamera(Camera& camera, const std::vector<MeshRenderer*>& rend
     glDisable(GL_POLYGON_OFFSET_FILL);
 
     glBindFramebuffer(GL_FRAMEBUFFER, impl.framebuffer);
-    glViewport(0, 0, size.x, size.y);
+    glViewport(origin_.x, origin_.y, size.x, size.y);
     glClear(GL_DEPTH_BUFFER_BIT);
     DrawBackground(camera);
 
@@ -604,6 +604,13 @@ void Renderer::DrawCamera(Camera& camera, const std::vector<MeshRenderer*>& rend
     glUniform3f(uniform("u_ambientGround"), light.ground.r, light.ground.g, light.ground.b);
     glUniform3fv(uniform("u_cameraPosition"), 1, glm::value_ptr(eye));
     glUniform1f(uniform("u_shadowTexel"), 1.0f / kShadowMapSize);
+    if (const SkyGradient* sky = camera.GetComponent<SkyGradient>(); sky && sky->Enabled()) {
+        const Color fog = sky->FogColor();
+        glUniform3f(uniform("u_fogColor"), fog.r, fog.g, fog.b);
+        glUniform2f(uniform("u_fogRange"), sky->FogStart, sky->FogEnd);
+    } else {
+        glUniform2f(uniform("u_fogRange"), 0.0f, 0.0f);
+    }
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, impl.shadowTexture);
 
@@ -629,8 +636,11 @@ void Renderer::DrawBackground(const Camera& camera)
     const SkyGradient* sky = camera.GetComponent<SkyGradient>();
     if (!sky || !sky->Enabled()) {
         const Color& c = camera.BackgroundColor;
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(origin_.x, origin_.y, size_.x, size_.y);
         glClearColor(c.r, c.g, c.b, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
         return;
     }
     std::vector<float> times{0.0f, 1.0f};
