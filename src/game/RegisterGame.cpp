@@ -1,6 +1,7 @@
 #include "game/RegisterGame.h"
 
 #include "game/enemies/RegisterEnemies.h"
+#include "game/finales/RegisterFinales.h"
 #include "game/flow/RegisterFlow.h"
 #include "game/hazards/RegisterHazards.h"
 #include "game/persistence/xPrefs.h"
@@ -28,6 +29,7 @@ void RegisterGame(engine::Registry& registry)
     RegisterRoute(registry);
     RegisterShop(registry);
     RegisterOffers(registry);
+    RegisterFinales(registry);
     RegisterQa(registry);
     RegisterEnemies(registry);
     RegisterHazards(registry);

@@ -1,5 +1,8 @@
 #include "game/qa/AutoplayBot.h"
 
+#include "game/qa/BotBalloonFinale.h"
+#include "game/qa/BotFillFinale.h"
+
 #include <cmath>
 #include <random>
 
@@ -103,7 +106,9 @@ std::vector<std::string> AutoplayBot::TakeLines()
 
 void AutoplayBot::Update()
 {
-    if (heldFrames_ >= 0 && ++heldFrames_ >= kTapFrames && GetEngine().GetClock().fixedStepCount >= pressStep_ + kTapSteps)
+    // A frozen game takes no steps (a finale's advert): there the frames alone hold the tap.
+    const bool stepsSeen = GetEngine().GetClock().fixedStepCount >= pressStep_ + kTapSteps || engine::Time::TimeScale() == 0.0f;
+    if (heldFrames_ >= 0 && ++heldFrames_ >= kTapFrames && stepsSeen)
         ReleaseTap();
     hazards_.GiveWhenWaiting();
     if (state_ == State::Done)
@@ -146,6 +151,7 @@ void AutoplayBot::StartLevel()
     subscribed_ = false;
     dartInHand_ = nullptr;
     darts_ = revives_ = kills_ = coins_ = headshots_ = 0;
+    coinsBeforeFinale_ = -1;
     aimedAt_.clear();
     hazards_.NewLevel(*this);
     levelStartSeconds_ = Now();
@@ -165,9 +171,12 @@ void AutoplayBot::WatchRide()
     if (mover && mover->IsOnArena && mover->ActualArena)
         stops_.insert(mover->ActualArena.Get());
     CountDarts();
+    WatchFinale();
     hazards_.NotePowerUp(dartInHand_.Get());
-    if (!settings_.HoldFire)
+    if (!settings_.HoldFire) {
         Aim();
+        gunner_.Play(GetEngine());
+    }
     const GameManager* manager = GameManager::Instance();
     if (!manager || !manager->WasSeted())
         return;
@@ -175,6 +184,7 @@ void AutoplayBot::WatchRide()
     coins_ = InGameMoneyHelper::CurentEarnedMoney();
     headshots_ = HeadshootCounter::CurentHeadshoot();
     levelEndSeconds_ = Now();
+    gunner_.Lift(GetEngine());
     EnterState(manager->HasWon() ? State::Paying : State::Lost);
 }
 
@@ -281,7 +291,9 @@ void AutoplayBot::WriteLine(const std::string& result, const std::string& reason
                            {"paid", payout ? payout->GetMoneyResult() : 0},
                            {"revives", revives_},
                            {"bonus_kills", hazards_.BonusKills()},
-                           {"power_up", hazards_.PowerUpUsed()}};
+                           {"power_up", hazards_.PowerUpUsed()},
+                           {"finale", FinaleKind()},
+                           {"finale_coins", coinsBeforeFinale_ < 0 ? 0 : coins_ - coinsBeforeFinale_}};
     if (!reason.empty())
         line["reason"] = reason;
     lines_.push_back(line.dump());
@@ -385,6 +397,12 @@ void AutoplayBot::Aim()
     if (!point)
         if (const std::optional<glm::vec3> shield = hazards_.ShieldToBreak(GetEngine(), from, now))
             point = TapPointAt(*shield, nullptr, *mode);
+    if (!point)
+        if (const auto finale = FinaleTarget()) {
+            point = TapPointAt(finale->first, nullptr, *mode);
+            if (point)
+                aimedAt_[finale->second] = now;
+        }
     if (!point)
         return;
     aimedDart_ = mode->CurentBullet;
@@ -490,6 +508,40 @@ std::optional<glm::vec2> AutoplayBot::TapPointAt(glm::vec3 target, const Enemy* 
     const float shakeX = pixels(shake_.generator);
     const glm::vec2 shake(shakeX, pixels(shake_.generator));
     return glm::vec2(screen.x, screen.y) + shake;
+}
+
+std::optional<std::pair<glm::vec3, const void*>> AutoplayBot::FinaleTarget() const
+{
+    const float now = engine::Time::GameTime();
+    const auto fresh = [this, now](const void* target) {
+        const auto aimed = aimedAt_.find(target);
+        return aimed == aimedAt_.end() || now - aimed->second >= kRetargetSeconds;
+    };
+    if (auto balloon = BotBalloonFinale::PickTarget(GetEngine(), fresh))
+        return balloon;
+    // The fill-up target takes every dart: a dose on its way does not make it wait.
+    if (const auto fill = BotFillFinale::Target(GetEngine()))
+        return std::make_pair(*fill, static_cast<const void*>(nullptr));
+    return std::nullopt;
+}
+
+// The earnings when the rider stops at the last arena, so the line can tell what the finale paid.
+void AutoplayBot::WatchFinale()
+{
+    const MovingController* mover = MovingController::Instance();
+    if (coinsBeforeFinale_ >= 0 || !mover || !mover->IsOnArena || mover->Objectives.empty())
+        return;
+    if (mover->ActualArena.Get() == mover->Objectives.back().Get())
+        coinsBeforeFinale_ = InGameMoneyHelper::CurentEarnedMoney();
+}
+
+std::string AutoplayBot::FinaleKind() const
+{
+    if (BotBalloonFinale::Present(GetEngine()))
+        return "balloons";
+    if (BotHelicopterFinale::Present(GetEngine()))
+        return "helicopter";
+    return BotFillFinale::Present(GetEngine()) ? "fill" : "none";
 }
 
 void AutoplayBot::Register(engine::Registry& registry)

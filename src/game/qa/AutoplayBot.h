@@ -1,4 +1,5 @@
 #pragma once
+#include "game/qa/BotHelicopterFinale.h"
 #include <map>
 #include <optional>
 #include <set>
@@ -71,6 +72,10 @@ private:
     CharacterPartController* PickTarget(const glm::vec3& from);
     glm::vec3 ReleasePoint(const ShootLogicSimple& mode) const;
     std::optional<glm::vec2> TapPointAt(glm::vec3 target, const Enemy* walker, const ShootLogicSimple& mode) const;
+    // A balloon or the fill-up target, when no enemy is left to aim at.
+    std::optional<std::pair<glm::vec3, const void*>> FinaleTarget() const;
+    void WatchFinale();
+    std::string FinaleKind() const;
 
     engine::AutoplaySettings settings_;
     // Drawn from while aiming, which reads the scene only.
@@ -107,8 +112,11 @@ private:
     glm::vec3 releaseFromCamera_{0.0f};
     bool knowsRelease_ = false;
     float aimedDartTime_ = 0.0f;
-    // When each part was last aimed at, so a dart on its way is not followed by another.
-    std::map<const CharacterPartController*, double> aimedAt_;
+    // When each part (or balloon) was last aimed at, so a dart on its way is not followed by another.
+    std::map<const void*, double> aimedAt_;
+    BotHelicopterFinale gunner_;
+    // The run's earnings when the rider reached the finale, or -1 before.
+    int coinsBeforeFinale_ = -1;
     std::vector<std::string> lines_;
     AutoplayHazards hazards_;
 };
