@@ -7,6 +7,7 @@
 #include "game/results/RegisterResults.h"
 #include "game/route/RegisterRoute.h"
 #include "game/services/RegisterServices.h"
+#include "game/settings/RegisterSettings.h"
 #include "game/shooting/RegisterShooting.h"
 #include "game/shop/RegisterShop.h"
 #include "platform/reflect/Registry.h"
@@ -23,6 +24,7 @@ void RegisterGame(engine::Registry& registry)
     RegisterRoute(registry);
     RegisterShop(registry);
     RegisterQa(registry);
+    RegisterSettings(registry);
     RegisterEnemies(registry);
 }
 

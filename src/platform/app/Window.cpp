@@ -202,6 +202,10 @@ private:
                 renderer->ToggleOverlay();
             return;
         }
+        if (key == SDLK_F2) {
+            engine.GetInput().PressKey(Key::QaMenu);
+            return;
+        }
         UiSystem* ui = UiSystem::Current();
         if (!ui)
             return;

@@ -28,6 +28,12 @@ bool Input::GetMouseButtonUp(int button) { return button == 0 && CurrentInput().
 glm::vec2 Input::MousePosition() { return CurrentInput().pointer_; }
 glm::vec2 Input::ScreenSize() { return CurrentInput().screenSize_; }
 
+bool Input::GetKeyDown(Key key)
+{
+    const auto& down = CurrentInput().keysDown_;
+    return std::find(down.begin(), down.end(), key) != down.end();
+}
+
 void Input::PressFinger(int fingerId, glm::vec2 position) { queue_.push_back({RawEvent::Kind::Press, fingerId, position}); }
 void Input::MoveFinger(int fingerId, glm::vec2 position) { queue_.push_back({RawEvent::Kind::Move, fingerId, position}); }
 void Input::ReleaseFinger(int fingerId) { queue_.push_back({RawEvent::Kind::Release, fingerId, {}}); }
@@ -51,6 +57,8 @@ void Input::BeginFrame()
     }
     pressed_ = false;
     released_ = false;
+    keysDown_.swap(queuedKeys_);
+    queuedKeys_.clear();
     std::vector<int> begunThisFrame;
     while (!queue_.empty()) {
         if (!Apply(queue_.front(), begunThisFrame))
