@@ -20,8 +20,10 @@ public:
     {
         engine::RegisterPlatform(engine.GetRegistry());
         game::RegisterGame(engine.GetRegistry());
-        if (!content.empty())
+        if (!content.empty()) {
             assets = &engine.AddSystem(std::make_unique<engine::AssetDatabase>(engine, content));
+            engine.Statics<engine::Environment>().ContentDir = content;
+        }
         engine::InstallPlatform(engine);
     }
 

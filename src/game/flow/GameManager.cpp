@@ -9,9 +9,10 @@
 #include "game/services/RateUsSettings.h"
 #include "game/shooting/SyringeSkinSetter.h"
 #include "game/shooting/MouseOverUILayerObject.h"
-#include "platform/app/Application.h"
+#include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/ProcessClock.h"
 #include "platform/input/Input.h"
 #include "platform/reflect/Registry.h"
 #include "platform/ui/UiSystem.h"
@@ -67,6 +68,7 @@ void GameManager::StartGameWaithing()
     if (started_ || IsWaitingForTap())
         return;
     engine::Log::Info("waiting for the first tap");
+    engine::ProcessClock::LogFirstPlayableFrame();
     waiting_ = StartSequence(waitForTap());
 }
 

@@ -18,6 +18,12 @@ void PulseScale::Update()
     GetTransform().SetLocalScale(restScale_ * (1.0f + Amount * std::sin(phase_ * glm::two_pi<float>())));
 }
 
+void PulseScale::OnDisable()
+{
+    phase_ = 0.0f;
+    GetTransform().SetLocalScale(restScale_);
+}
+
 void PulseScale::Register(engine::Registry& registry)
 {
     registry.Component<PulseScale>("PulseScale").Field("Amount", &PulseScale::Amount).Field("Rate", &PulseScale::Rate);

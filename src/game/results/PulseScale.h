@@ -18,6 +18,8 @@ public:
 
     void Awake() override;
     void Update() override;
+    // A pulse switched off leaves the element at its rest size.
+    void OnDisable() override;
 
     static void Register(engine::Registry& registry);
 

@@ -6,7 +6,7 @@ class Registry;
 
 namespace game {
 
-// The shop and its coin counter.
+// The skin shop: its entry button, pages, grids, random unlock, paging and coin counter.
 void RegisterShop(engine::Registry& registry);
 
 }

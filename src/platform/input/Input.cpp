@@ -27,6 +27,7 @@ bool Input::GetMouseButtonDown(int button) { return button == 0 && CurrentInput(
 bool Input::GetMouseButtonUp(int button) { return button == 0 && CurrentInput().released_; }
 glm::vec2 Input::MousePosition() { return CurrentInput().pointer_; }
 glm::vec2 Input::ScreenSize() { return CurrentInput().screenSize_; }
+bool Input::GetBackDown() { return CurrentInput().backPressed_; }
 
 bool Input::GetKeyDown(Key key)
 {
@@ -59,6 +60,8 @@ void Input::BeginFrame()
     released_ = false;
     keysDown_.swap(queuedKeys_);
     queuedKeys_.clear();
+    backPressed_ = backQueued_;
+    backQueued_ = false;
     std::vector<int> begunThisFrame;
     while (!queue_.empty()) {
         if (!Apply(queue_.front(), begunThisFrame))

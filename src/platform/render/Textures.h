@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -17,8 +18,9 @@ struct Bitmap {
     glm::u8vec4 At(int x, int y) const;
 };
 
-// Repeating surface textures made in code, by key: "White", "Checker", "Stripes", "Dots",
-// "Grid", "Noise". Materials name them in Texture.
+// Repeating surface textures by key: made in code ("White", "Checker", "Stripes", "Dots", "Grid",
+// "Noise") or a generated PNG of the content folder by its path ("fills/Sparkle"). Materials and
+// skin fills name them.
 class Textures {
 public:
     static const Bitmap* Find(const std::string& key);
@@ -27,9 +29,12 @@ public:
 
 // Sprites for the interface and particles packed into one picture so that they share a draw
 // call: "White", "Particle/Soft", "Particle/Spark", "Particle/Ring", "Icons/Coin", "Icons/Skull",
-// "Icons/Syringe", "Icons/Lock", "Icons/Advert", "Icons/Star", "Icons/Check", "Icons/Heart".
+// "Icons/Syringe", "Icons/Lock", "Icons/Advert", "Icons/Star", "Icons/Check", "Icons/Heart", the
+// power-ups' "Icons/Dynamite", "Icons/Rocket", "Icons/Swallow", "Icons/Ufo", and every generated PNG
+// under the content folder's icons/ by its path ("icons/skins/SyringeGold").
 class SpriteAtlas {
 public:
+    // The atlas of the running engine's content folder.
     static const SpriteAtlas& Get();
     // UV rectangle (u0, v0, u1, v1) of a sprite; null for an unknown key.
     const glm::vec4* Find(const std::string& key) const;
@@ -37,7 +42,7 @@ public:
     std::vector<std::string> Keys() const;
 
 private:
-    SpriteAtlas();
+    explicit SpriteAtlas(const std::filesystem::path& content);
     Bitmap picture_;
     std::map<std::string, glm::vec4> rects_;
 };

@@ -1,9 +1,0 @@
-#include "platform/app/Application.h"
-
-#include "platform/core/Engine.h"
-
-namespace engine {
-
-Application& Application::Current() { return Statics<Application>(); }
-
-}
