@@ -187,11 +187,12 @@ void Runner::RunFrames(std::int64_t frames)
     }
 }
 
-// Each tap is held a few frames, as a finger is, on a finger of its own.
+// Each tap is held about as long as a finger taps (slow motion spaces the physics steps out), on a
+// finger of its own.
 void Runner::PlayScriptedTaps()
 {
     constexpr int kScriptedFinger = 9;
-    constexpr std::int64_t kScriptedTapFrames = 3;
+    constexpr std::int64_t kScriptedTapFrames = 8;
     tapPressedAt_.resize(options_.Taps.size(), -1);
     Input& input = engine_->GetInput();
     for (std::size_t i = 0; i < options_.Taps.size(); ++i) {
