@@ -17,8 +17,10 @@ AdvertScreen& AdvertScreen::Create(Engine& engine, const std::string& placement)
     AdvertScreen& screen = root.AddComponent<AdvertScreen>();
 
     Transform& parent = root.GetTransform();
-    AddSdkLabel(engine, parent, "Title", "ADVERT", 96.0f, {0.0f, 300.0f});
-    AddSdkLabel(engine, parent, "Placement", placement, 48.0f, {0.0f, 180.0f});
+    // What a player reads; the placement is only a small caption for testers.
+    AddSdkLabel(engine, parent, "Title", "A SHORT BREAK", 96.0f, {0.0f, 300.0f});
+    AddSdkLabel(engine, parent, "Message", "The game goes on in a moment", 52.0f, {0.0f, 180.0f});
+    AddSdkLabel(engine, parent, "Placement", placement, 30.0f, {0.0f, -820.0f}).Color = {1.0f, 1.0f, 1.0f, 0.45f};
     screen.Countdown = &AddSdkLabel(engine, parent, "Countdown", "", 72.0f, {0.0f, 0.0f});
     screen.CloseButton = AddSdkButton(engine, parent, "Close", "CLOSE", {0.0f, -300.0f}).GetComponent<Button>();
     return screen;
