@@ -13,6 +13,7 @@
 #include "game/route/RegisterRoute.h"
 #include "game/services/RegisterServices.h"
 #include "game/settings/RegisterColorSchemes.h"
+#include "game/settings/RegisterSettings.h"
 #include "game/shooting/RegisterShooting.h"
 #include "game/shop/RegisterShop.h"
 #include "platform/reflect/Registry.h"
@@ -31,6 +32,7 @@ void RegisterGame(engine::Registry& registry)
     RegisterOffers(registry);
     RegisterFinales(registry);
     RegisterQa(registry);
+    RegisterSettings(registry);
     RegisterEnemies(registry);
     RegisterHazards(registry);
     RegisterPowerups(registry);

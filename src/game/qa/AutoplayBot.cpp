@@ -19,6 +19,7 @@
 #include "game/flow/RestartButton.h"
 #include "game/hud/HeadshootCounter.h"
 #include "game/persistence/GamePrefs.h"
+#include "game/qa/AutoplayBotPrompts.h"
 #include "game/results/LoseUI.h"
 #include "game/results/WinMultipler.h"
 #include "game/route/MovingArena.h"
@@ -120,6 +121,8 @@ void AutoplayBot::Update()
         lookFrom_ = Now();
         return;
     }
+    if (AnswerPrompt())
+        return;
     switch (state_) {
     case State::WaitingForLevel: StartLevel(); break;
     case State::Playing: WatchRide(); break;
@@ -135,6 +138,21 @@ void AutoplayBot::Update()
         WriteLine("lost", state_ == State::Paying ? "stuck on the win screen" : "stuck on the lose screen");
         Finish();
     }
+}
+
+// A question over the play (rate-us, a privacy page) gets its look and its answer before anything else.
+bool AutoplayBot::AnswerPrompt()
+{
+    engine::GameObject* prompt = AutoplayBotPrompts::Showing(GetEngine());
+    if (!prompt)
+        return false;
+    if (prompt_.Get() != prompt) {
+        prompt_ = prompt;
+        lookFrom_ = Now();
+    }
+    if (heldFrames_ < 0 && Looked())
+        TapObject(AutoplayBotPrompts::Answer(*prompt));
+    return true;
 }
 
 // A fresh level, or the same one again after a restart. The tap goes to the middle of the screen:

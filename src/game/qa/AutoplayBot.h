@@ -15,6 +15,7 @@
 #include "platform/core/Ref.h"
 
 namespace engine {
+class GameObject;
 class Transform;
 }
 
@@ -57,6 +58,7 @@ private:
     void FaceLoss();
     void Restart();
     void CloseAdvert();
+    bool AnswerPrompt();
     void WriteLine(const std::string& result, const std::string& reason);
     void Finish();
     void EnterState(State state);
@@ -100,6 +102,7 @@ private:
     bool subscribed_ = false;
     std::set<const MovingArena*> finished_;
     std::set<const MovingArena*> stops_;
+    engine::Ref<engine::GameObject> prompt_;
     engine::Ref<Bulet> dartInHand_;
     int darts_ = 0;
     int revives_ = 0;

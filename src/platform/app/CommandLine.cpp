@@ -64,6 +64,20 @@ bool ParseAdvertChoice(const std::string& text, AdvertChoice& choice)
     return false;
 }
 
+bool ParseTap(const std::string& text, ScriptedTap& tap)
+{
+    const std::size_t comma = text.find(',');
+    const std::size_t at = text.find('@');
+    if (comma == std::string::npos || at == std::string::npos || at < comma)
+        return false;
+    double x = 0.0, y = 0.0, seconds = 0.0;
+    if (!ParseSeconds(text.substr(0, comma), x) || !ParseSeconds(text.substr(comma + 1, at - comma - 1), y) ||
+        !ParseSeconds(text.substr(at + 1), seconds) || x < 0.0 || y < 0.0 || seconds < 0.0)
+        return false;
+    tap = {static_cast<float>(x), static_cast<float>(y), seconds};
+    return true;
+}
+
 }
 
 std::string UsageText()
@@ -88,11 +102,15 @@ std::string UsageText()
            "  --screenshot FILE.png  render off screen (no display needed) and write a PNG\n"
            "  --at SECONDS           with --screenshot: simulated seconds after start-up (default 0)\n"
            "  --size WxH             with --screenshot: picture size (default 540x960)\n"
+           "  --tap X,Y@S            tap the screen at pixel X,Y (from the top-left) after S simulated\n"
+           "                         seconds; repeatable (reach a screen for --screenshot)\n"
            "  --data-dir DIR         where saved preferences, analytics and logs go\n"
            "  --remote-delay S       the local SDK answers remote values after S seconds of real time\n"
            "                         instead of at once (to try the remote gate's time-out)\n"
            "  --content DIR          the content folder (default: content/ beside the binary)\n"
            "  --offline              no network: adverts never ready, no remote values\n"
+           "  --privacy-region R     the player's privacy region: eu (settings carry the privacy\n"
+           "                         entry) or us (default)\n"
            "  --check-content        load every content file and report each problem\n"
            "  --version              print the version\n"
            "  --help                 print this text\n";
@@ -165,6 +183,23 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& argument
             options.BotGiven = true;
         } else if (flag == "--offline") {
             options.Offline = true;
+        } else if (flag == "--tap") {
+            if (!value(text))
+                return std::nullopt;
+            ScriptedTap tap;
+            if (!ParseTap(text, tap)) {
+                error = "--tap needs X,Y@SECONDS with numbers of 0 or more, not '" + text + "'";
+                return std::nullopt;
+            }
+            options.Taps.push_back(tap);
+        } else if (flag == "--privacy-region") {
+            if (!value(text))
+                return std::nullopt;
+            if (text != "eu" && text != "us") {
+                error = "--privacy-region needs eu or us, not '" + text + "'";
+                return std::nullopt;
+            }
+            options.PrivacySettingsNeeded = text == "eu";
         } else if (flag == "--check-content") {
             options.CheckContent = true;
         } else if (flag == "--data-dir") {

@@ -1,5 +1,6 @@
 #include "platform/app/Runner.h"
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <cstdlib>
@@ -111,6 +112,7 @@ bool Runner::Boot(const RegisterTypes& registerGame, std::string& error)
     environment.ContentDir = contentDir_;
     environment.Headless = options_.Headless;
     environment.Offline = options_.Offline;
+    environment.PrivacySettingsNeeded = options_.PrivacySettingsNeeded;
     if (options_.Seed)
         Random::Seed(*options_.Seed);
     // Pictures and the window lay the interface out for their own size; plain headless runs keep
@@ -205,8 +207,29 @@ void Runner::Replay(const Recording& recording)
 
 void Runner::RunFrames(std::int64_t frames)
 {
-    for (std::int64_t i = 0; i < frames; ++i)
+    for (std::int64_t i = 0; i < frames; ++i) {
+        PlayScriptedTaps();
         engine_->Step(FrameTicks(framesRun_++));
+    }
+}
+
+// Each tap is held about as long as a finger taps (slow motion spaces the physics steps out), on a
+// finger of its own.
+void Runner::PlayScriptedTaps()
+{
+    constexpr int kScriptedFinger = 9;
+    constexpr std::int64_t kScriptedTapFrames = 8;
+    tapPressedAt_.resize(options_.Taps.size(), -1);
+    Input& input = engine_->GetInput();
+    for (std::size_t i = 0; i < options_.Taps.size(); ++i) {
+        const ScriptedTap& tap = options_.Taps[i];
+        if (tapPressedAt_[i] < 0 && framesRun_ >= std::llround(tap.Seconds * kFramesPerSecond)) {
+            tapPressedAt_[i] = framesRun_;
+            input.PressFinger(kScriptedFinger, {tap.X, input.Screen().y - tap.Y});
+        } else if (tapPressedAt_[i] >= 0 && framesRun_ == tapPressedAt_[i] + kScriptedTapFrames) {
+            input.ReleaseFinger(kScriptedFinger);
+        }
+    }
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/app/CommandLine.h"
 #include "platform/app/Recording.h"
@@ -48,6 +49,7 @@ public:
 
 private:
     bool StartAutoplay(std::string& error);
+    void PlayScriptedTaps();
 
     Options options_;
     std::filesystem::path contentDir_;
@@ -56,6 +58,8 @@ private:
     bool usageError_ = false;
     std::int64_t framesRun_ = 0;
     Recording recording_;
+    // The frame each scripted tap was pressed in, -1 before it.
+    std::vector<std::int64_t> tapPressedAt_;
     std::unique_ptr<Engine> engine_;
     Ref<AutoplayDriver> autoplay_;
 };

@@ -29,6 +29,12 @@ glm::vec2 Input::MousePosition() { return CurrentInput().pointer_; }
 glm::vec2 Input::ScreenSize() { return CurrentInput().screenSize_; }
 bool Input::GetBackDown() { return CurrentInput().backPressed_; }
 
+bool Input::GetKeyDown(Key key)
+{
+    const auto& down = CurrentInput().keysDown_;
+    return std::find(down.begin(), down.end(), key) != down.end();
+}
+
 void Input::PressFinger(int fingerId, glm::vec2 position) { Queue({RawEvent::Kind::Press, fingerId, position}); }
 void Input::MoveFinger(int fingerId, glm::vec2 position) { Queue({RawEvent::Kind::Move, fingerId, position}); }
 void Input::ReleaseFinger(int fingerId) { Queue({RawEvent::Kind::Release, fingerId, {}}); }
@@ -63,6 +69,8 @@ void Input::BeginFrame()
     }
     pressed_ = false;
     released_ = false;
+    keysDown_.swap(queuedKeys_);
+    queuedKeys_.clear();
     backPressed_ = backQueued_;
     backQueued_ = false;
     std::vector<int> begunThisFrame;

@@ -9,6 +9,9 @@ namespace engine {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
+// Keys of a desktop keyboard the game reads (phones have none): shortcuts for testers.
+enum class Key { QaMenu };
+
 struct Touch {
     int FingerId = 0;
     glm::vec2 Position{0.0f};
@@ -28,6 +31,8 @@ public:
     static bool GetMouseButtonUp(int button);
     static glm::vec2 MousePosition();
     static glm::vec2 ScreenSize();
+    // True in the one frame after the key was pressed.
+    static bool GetKeyDown(Key key);
     // The back action (Escape on a keyboard, a phone's Back button) came this frame.
     static bool GetBackDown();
 
@@ -36,6 +41,7 @@ public:
     void MoveFinger(int fingerId, glm::vec2 position);
     void ReleaseFinger(int fingerId);
     void MoveMouse(glm::vec2 position);
+    void PressKey(Key key) { queuedKeys_.push_back(key); }
     void SetScreenSize(glm::vec2 size) { screenSize_ = size; }
     void PressBack();
 
@@ -63,6 +69,8 @@ private:
     bool Apply(const RawEvent& event, std::vector<int>& begunThisFrame);
 
     std::deque<RawEvent> queue_;
+    std::vector<Key> queuedKeys_;
+    std::vector<Key> keysDown_;
     std::vector<Touch> touches_;
     int primaryFinger_ = -1;
     bool held_ = false;
