@@ -8,6 +8,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "game/qa/AutoplayShopper.h"
 #include "platform/app/AutoplayDriver.h"
 #include "platform/core/Ref.h"
 
@@ -103,6 +104,7 @@ private:
     // When each part was last aimed at, so a dart on its way is not followed by another.
     std::map<const CharacterPartController*, double> aimedAt_;
     std::vector<std::string> lines_;
+    AutoplayShopper shopper_;
 };
 
 }

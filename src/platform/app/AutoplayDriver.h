@@ -14,6 +14,8 @@ struct AutoplaySettings {
     AdvertChoice Adverts = AdvertChoice::Alternate;
     // Never throw: the enemies win, which shows the lose screen and the revive.
     bool HoldFire = false;
+    // Visit the shop from every start screen before playing: buy what the coins allow, page through.
+    bool Shop = false;
 };
 
 // The built-in bot that plays the game through the real input path. The game provides it as

@@ -76,6 +76,7 @@ std::string UsageText()
            "  --ad-choice C          with --autoplay: rewarded adverts on the win screen: none, advert or\n"
            "                         alternate (default; every other win)\n"
            "  --hold-fire            with --autoplay: the bot never throws (to reach the lose screen)\n"
+           "  --shop                 with --autoplay: the bot visits the shop from each start screen first\n"
            "  --screenshot FILE.png  render off screen (no display needed) and write a PNG\n"
            "  --at SECONDS           with --screenshot: simulated seconds after start-up (default 0)\n"
            "  --size WxH             with --screenshot: picture size (default 540x960)\n"
@@ -141,6 +142,9 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& argument
             options.BotGiven = true;
         } else if (flag == "--hold-fire") {
             options.Bot.HoldFire = true;
+            options.BotGiven = true;
+        } else if (flag == "--shop") {
+            options.Bot.Shop = true;
             options.BotGiven = true;
         } else if (flag == "--offline") {
             options.Offline = true;
@@ -213,7 +217,7 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& argument
         return std::nullopt;
     }
     if (options.BotGiven && !options.Autoplay) {
-        error = "--ad-choice and --hold-fire need --autoplay";
+        error = "--ad-choice, --hold-fire and --shop need --autoplay";
         return std::nullopt;
     }
     if (options.Autoplay && (options.Frames || options.Seconds)) {
