@@ -128,10 +128,16 @@ BENCHMARK(BM_ArenaFixedStep)->Unit(benchmark::kMillisecond);
 namespace {
 
 // The shipped enemy templates (Grunt, Brute, Bomber in turn) walking at the rider, a third of them
-// swelling, with 20 darts of the shipped syringe in flight over them.
+// swelling, with darts of the shipped syringe aimed into the crowd: parts are hit, swell, burst and
+// enemies die. A crowd that has mostly died is replaced, outside the timed part.
 struct TemplateArenaScene {
     engine::Engine engine;
     engine::AssetDatabase* assets = nullptr;
+    std::vector<engine::Ref<game::Enemy>> crowd;
+    std::vector<engine::Ref<engine::GameObject>> spots;
+    int deaths = 0;
+    int hits = 0;
+    int bursts = 0;
 
     TemplateArenaScene()
     {
@@ -146,65 +152,97 @@ struct TemplateArenaScene {
         ground.GetTransform().SetLocalScale({200.0f, 1.0f, 200.0f});
         ground.AddComponent<engine::BoxCollider>();
         engine.CreateObject("Player").AddComponent<game::Player>().CurentHealth = 1.0e9f;
+        Populate();
+    }
+
+    void Populate()
+    {
+        for (engine::Ref<engine::GameObject>& spot : spots)
+            if (spot)
+                engine.Destroy(*spot);
+        spots.clear();
+        crowd.clear();
         const char* looks[] = {"enemies/Grunt", "enemies/Brute", "enemies/Bomber"};
         for (int i = 0; i < kEnemies; ++i) {
             engine::GameObject& spot = engine.CreateObject("Spot");
             spot.GetTransform().SetPosition({static_cast<float>(i % 6) * 2.0f - 5.0f, 0.0f, 40.0f + static_cast<float>(i / 6) * 2.0f});
             engine::GameObject* enemy = assets->Instantiate(looks[i % 3], &spot.GetTransform());
-            enemy->GetComponent<game::Enemy>()->IsOnThisArena();
+            auto* fighter = enemy->GetComponent<game::Enemy>();
+            fighter->IsOnThisArena();
+            crowd.emplace_back(fighter);
+            spots.emplace_back(&spot);
             if (i % 3 == 0)
                 for (auto* part : enemy->GetComponentsInChildren<game::CharacterPartController>())
                     part->StartSequence(part->DelayDayDamage(0.0f));
         }
         for (int i = 0; i < 60; ++i)
             engine.Step(engine::Time::kFixedStepTicks);
-        for (auto* part : engine.FindComponents<game::CharacterPartController>())
-            if (part->WasHit())
-                part->CurentHp = 20.0f;
     }
 
-    // Darts launched high over the crowd so they stay in flight for the whole measurement.
-    void Volley()
+    int Burst() const
     {
-        for (engine::Ref<game::Bulet>& dart : darts)
-            if (dart)
-                engine.Destroy(dart->Object());
-        darts.clear();
-        for (int i = 0; i < kDarts; ++i) {
-            engine::GameObject* copy = assets->Instantiate("shooting/darts/Syringe");
-            auto* dart = copy->GetComponent<game::Bulet>();
-            const glm::vec3 direction = glm::normalize(glm::vec3(0.02f * static_cast<float>(i - kDarts / 2), 0.05f, 1.0f));
-            dart->GetTransform().SetPositionAndRotation({static_cast<float>(i % 5) - 2.0f, 6.0f + static_cast<float>(i / 5), -200.0f},
-                                                        engine::LookRotation(-direction));
-            dart->FlayDirection = direction;
-            dart->Flay();
-            darts.emplace_back(dart);
-        }
+        int burst = 0;
+        for (const auto& enemy : crowd)
+            if (enemy)
+                for (const auto* part : enemy->Object().GetComponentsInChildren<game::CharacterPartController>(true))
+                    burst += part->IsAlive ? 0 : 1;
+        return burst;
     }
 
-    static constexpr int kDarts = 20;
-    std::vector<engine::Ref<game::Bulet>> darts;
+    int Living() const
+    {
+        int living = 0;
+        for (const auto& enemy : crowd)
+            living += enemy && enemy->IsAlive() ? 1 : 0;
+        return living;
+    }
+
+    // One dart thrown from a few metres in front of a living enemy at its chest.
+    void Throw(int index)
+    {
+        std::vector<game::Enemy*> living;
+        for (const auto& enemy : crowd)
+            if (enemy && enemy->IsAlive())
+                living.push_back(enemy.Get());
+        if (living.empty())
+            return;
+        const glm::vec3 target = living[static_cast<std::size_t>(index) % living.size()]->GetTransform().Position() + glm::vec3(0.0f, 1.3f, 0.0f);
+        const glm::vec3 from = target + glm::vec3(0.3f * static_cast<float>(index % 3 - 1), 0.4f, -5.0f);
+        const glm::vec3 direction = glm::normalize(target - from);
+        engine::GameObject* copy = assets->Instantiate("shooting/darts/Syringe");
+        auto* dart = copy->GetComponent<game::Bulet>();
+        dart->GetTransform().SetPositionAndRotation(from, engine::LookRotation(-direction));
+        dart->FlayDirection = direction;
+        dart->Flay();
+        dart->OnEnemyHited.Add([this](game::Enemy&) { ++hits; });
+        engine.Destroy(*copy, 3.0f);
+    }
+
+    static constexpr int kDartEverySteps = 5;
 };
 
 void BM_TemplateArenaFixedStep(benchmark::State& state)
 {
     TemplateArenaScene scene;
-    scene.Volley();
     int step = 0;
     for (auto _ : state) {
-        // A dart crosses the 400 m in about twelve seconds; a fresh volley before the first lands.
-        if (++step % 500 == 0) {
+        if (scene.Living() < kEnemies / 3) {
             state.PauseTiming();
-            scene.Volley();
+            scene.deaths += kEnemies - scene.Living();
+            scene.bursts += scene.Burst();
+            scene.Populate();
             state.ResumeTiming();
         }
+        if (++step % TemplateArenaScene::kDartEverySteps == 0)
+            scene.Throw(step / TemplateArenaScene::kDartEverySteps);
         scene.engine.Step(engine::Time::kFixedStepTicks);
     }
-    int flying = 0;
-    for (const auto& dart : scene.darts)
-        flying += dart && dart->CanDamage ? 1 : 0;
+    scene.deaths += kEnemies - scene.Living();
+    scene.bursts += scene.Burst();
     state.counters["enemies"] = kEnemies;
-    state.counters["darts_in_flight"] = flying;
+    state.counters["dart_hits"] = scene.hits;
+    state.counters["bursts"] = scene.bursts;
+    state.counters["deaths"] = scene.deaths;
     state.counters["budget_ratio"] = benchmark::Counter(static_cast<double>(state.iterations()) * 0.020,
                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }

@@ -10,7 +10,7 @@
 
 #include "game/RegisterGame.h"
 #include "game/flow/GameManager.h"
-#include "platform/app/AutoplayDriver.h"
+#include "platform/core/AutoplayDriver.h"
 #include "platform/app/Runner.h"
 
 namespace {
@@ -32,11 +32,10 @@ engine::Options Headless()
 void WholeLevel(benchmark::State& state)
 {
     const int level = static_cast<int>(state.range(0));
-    std::int64_t frames = 0;
     double botSeconds = 0.0;
     bool won = true;
     for (auto _ : state) {
-        state.PauseTiming();
+        // Boot is part of the run: a player pays for it as much as for the frames.
         engine::Options options = Headless();
         options.Autoplay = true;
         options.Level = level;
@@ -47,12 +46,9 @@ void WholeLevel(benchmark::State& state)
             state.SkipWithError(error.c_str());
             return;
         }
-        state.ResumeTiming();
-        std::int64_t run = 0;
-        for (; run < kFrameLimit && !runner.Autoplay()->Finished(); ++run)
+        for (std::int64_t run = 0; run < kFrameLimit && !runner.Autoplay()->Finished(); ++run)
             runner.RunFrames(1);
         state.PauseTiming();
-        frames += run;
         for (const std::string& text : runner.Autoplay()->TakeLines()) {
             const nlohmann::json line = nlohmann::json::parse(text);
             botSeconds += line.value("sim_seconds", 0.0);
@@ -62,8 +58,9 @@ void WholeLevel(benchmark::State& state)
     }
     if (!won)
         state.SkipWithError("the bot did not win the level");
-    // Rates are divided by the CPU time of the timed part: the whole run from the first frame on.
-    state.counters["sim_s_per_cpu_s"] = benchmark::Counter(static_cast<double>(frames) / kFramesPerSecond, benchmark::Counter::kIsRate);
+    // The bot's own seconds of play (from the level's start to its result), not the frames run:
+    // start-up waits and result screens are not play. Divided by the CPU time of the whole run.
+    state.counters["sim_s_per_cpu_s"] = benchmark::Counter(botSeconds, benchmark::Counter::kIsRate);
     state.counters["level_sim_s"] = benchmark::Counter(botSeconds, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(WholeLevel)->Arg(1)->Arg(5)->Arg(10)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();

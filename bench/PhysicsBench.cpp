@@ -2,6 +2,7 @@
 // frame holding one physics step) and, side by side, rebuilt and stepped with bare Bullet calls.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -87,6 +88,8 @@ struct BareScene {
     std::vector<std::unique_ptr<btCollisionShape>> shapes;
     std::vector<std::unique_ptr<btCollisionObject>> objects;
     std::vector<std::unique_ptr<btTypedConstraint>> joints;
+    // Bones of living ragdolls and the pose they are held to (the bench's targets do not move).
+    std::vector<std::pair<btRigidBody*, btTransform>> pinned;
 
     explicit BareScene(Engine& source)
     {
@@ -99,6 +102,31 @@ struct BareScene {
                 if (Joint* joint = object.GetComponent<Joint>())
                     AddJoint(*joint, bodies);
             });
+        for (Ragdoll* ragdoll : source.FindComponents<Ragdoll>())
+            if (ragdoll->IsAlive())
+                for (const Muscle& muscle : ragdoll->Muscles) {
+                    btRigidBody* body = bodies.at(muscle.Bone.Get());
+                    pinned.emplace_back(body, body->getWorldTransform());
+                }
+    }
+
+    // The ragdoll's drive written against Bullet: velocity springs towards the held pose.
+    void Drive(float pin, float strength)
+    {
+        const float step = 0.02f;
+        for (auto& [body, goal] : pinned) {
+            const btVector3 velocity = body->getLinearVelocity();
+            body->setLinearVelocity(velocity + ((goal.getOrigin() - body->getWorldTransform().getOrigin()) / step - velocity) * pin);
+            btQuaternion turn = goal.getRotation() * body->getWorldTransform().getRotation().inverse();
+            if (turn.w() < 0.0f)
+                turn = -turn;
+            const float angle = 2.0f * std::acos(std::clamp(turn.w(), -1.0f, 1.0f));
+            const btVector3 axis(turn.x(), turn.y(), turn.z());
+            const btVector3 wanted = axis.length() > 1e-6f ? axis.normalized() * (angle / step) : btVector3(0, 0, 0);
+            const btVector3 spin = body->getAngularVelocity();
+            body->setAngularVelocity(spin + (wanted - spin) * strength);
+            body->activate();
+        }
     }
 
     ~BareScene()
@@ -207,6 +235,24 @@ void StepBare(benchmark::State& state, Build build)
     state.counters["bodies"] = static_cast<double>(bare.objects.size());
 }
 
+// The pinned arena in bare Bullet, with the ragdolls' drive applied before each step.
+void ArenaPinnedBare(benchmark::State& state)
+{
+    OurScene source;
+    BuildArena(*source.engine, false);
+    source.engine->Step(0);
+    BareScene bare(*source.engine);
+    const Ragdoll* ragdoll = source.engine->FindComponent<Ragdoll>();
+    const float pin = ragdoll->PinWeight * ragdoll->PinSpring;
+    const float strength = ragdoll->MuscleWeight * ragdoll->MuscleSpring;
+    source.engine.reset();
+    for (auto _ : state) {
+        bare.Drive(pin, strength);
+        bare.world.stepSimulation(0.02f, 0, 0.02f);
+    }
+    state.counters["bodies"] = static_cast<double>(bare.objects.size());
+}
+
 void ArenaOurs(benchmark::State& state) { StepOurs(state, [](Engine& e) { BuildArena(e, true); }); }
 void ArenaBare(benchmark::State& state) { StepBare(state, [](Engine& e) { BuildArena(e, true); }); }
 void ArenaPinnedOurs(benchmark::State& state) { StepOurs(state, [](Engine& e) { BuildArena(e, false); }); }
@@ -219,6 +265,7 @@ void PileBare(benchmark::State& state) { StepBare(state, BuildPile); }
 BENCHMARK(ArenaOurs)->Iterations(250)->Unit(benchmark::kMillisecond);
 BENCHMARK(ArenaBare)->Iterations(250)->Unit(benchmark::kMillisecond);
 BENCHMARK(ArenaPinnedOurs)->Iterations(250)->Unit(benchmark::kMillisecond);
+BENCHMARK(ArenaPinnedBare)->Iterations(250)->Unit(benchmark::kMillisecond);
 BENCHMARK(PileOurs)->Iterations(300)->Unit(benchmark::kMillisecond);
 BENCHMARK(PileBare)->Iterations(300)->Unit(benchmark::kMillisecond);
 

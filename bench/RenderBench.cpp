@@ -7,6 +7,7 @@
 //   GALLIUM_NOOP=1 build/release/bench/RenderBench
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -15,6 +16,8 @@
 #include <vector>
 
 #include "game/RegisterGame.h"
+#include "platform/app/AutoplayDriver.h"
+#include "platform/app/Runner.h"
 #include "platform/app/RegisterPlatform.h"
 #include "platform/core/Engine.h"
 #include "platform/reflect/Registry.h"
@@ -186,11 +189,14 @@ void BM_DrawBusyArena(benchmark::State& state)
         return;
     }
     double total = 0.0;
+    double whole = 0.0;
     double wall = 0.0;
     std::int64_t frames = 0;
     for (auto _ : state) {
         arena.renderer->SetEnabled(false);
+        const double frameBefore = ThreadSeconds();
         arena.DrawFrame();
+        const double update = ThreadSeconds() - frameBefore;
         // The time this thread spends in the renderer's frame: our work and the driver's command
         // processing, not the time the software rasteriser's own threads take. That work is waited
         // for outside the timed part.
@@ -201,6 +207,7 @@ void BM_DrawBusyArena(benchmark::State& state)
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() * 1000.0;
         state.SetIterationTime(seconds);
         total += seconds * 1000.0;
+        whole += (update + seconds) * 1000.0;
         ++frames;
         arena.context->ReadPixels();
     }
@@ -208,11 +215,57 @@ void BM_DrawBusyArena(benchmark::State& state)
     state.counters["ms_per_frame"] = perFrame;
     state.counters["wall_ms"] = wall / static_cast<double>(std::max<std::int64_t>(frames, 1));
     state.counters["budget_ratio"] = perFrame / kBudgetMilliseconds;
+    // Update, physics and drawing: what the frame costs, not only its drawing.
+    state.counters["whole_frame_ms"] = whole / static_cast<double>(std::max<std::int64_t>(frames, 1));
     state.counters["draw_calls"] = arena.renderer->Stats().DrawCalls;
     state.counters["renderers"] = arena.renderer->Stats().Objects;
     state.counters["particles"] = arena.renderer->Stats().Particles;
 }
 BENCHMARK(BM_DrawBusyArena)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Whole frames of the shipped level 10 played by the bot with the off-screen renderer on: the
+// thread's CPU for update, physics and drawing together, as shares of the 16.7 ms budget. Spikes
+// matter as much as the typical frame, so the 99th percentile and the worst frame are reported.
+void BM_WholeFrameLevel10(benchmark::State& state)
+{
+    for (auto _ : state) {
+        std::unique_ptr<OffscreenContext> context;
+        Options options;
+        options.Headless = true;
+        options.Autoplay = true;
+        options.Level = 10;
+        options.LastLevel = 10;
+        options.Seed = 1;
+        options.ContentDir = POPSHOT_CONTENT_DIR;
+        options.Screenshot = "unused.png";
+        Runner runner(options);
+        std::string error;
+        context = OffscreenContext::Create(kWidth, kHeight, error);
+        if (!context || !runner.Boot(game::RegisterGame, error)) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        Engine& engine = runner.GetEngine();
+        Renderer& renderer = engine.AddSystem(std::make_unique<Renderer>(engine));
+        renderer.SetTarget(context->Framebuffer(), kWidth, kHeight);
+        std::vector<double> frames;
+        for (std::int64_t run = 0; run < 60 * 60 * 15 && !runner.Autoplay()->Finished(); ++run) {
+            const double before = ThreadSeconds();
+            runner.RunFrames(1);
+            frames.push_back((ThreadSeconds() - before) * 1000.0);
+        }
+        std::sort(frames.begin(), frames.end());
+        const double p99 = frames[frames.size() * 99 / 100];
+        state.SetIterationTime(p99 / 1000.0);
+        state.counters["frames"] = static_cast<double>(frames.size());
+        state.counters["p50_ms"] = frames[frames.size() / 2];
+        state.counters["p99_ms"] = p99;
+        state.counters["max_ms"] = frames.back();
+        state.counters["p99_of_budget"] = p99 / kBudgetMilliseconds;
+        state.counters["max_of_budget"] = frames.back() / kBudgetMilliseconds;
+    }
+}
+BENCHMARK(BM_WholeFrameLevel10)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The alternative to swelling in the vertex shader: deforming every part on the CPU each frame.
 void BM_SwellOnTheCpu(benchmark::State& state)

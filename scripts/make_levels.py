@@ -3,6 +3,7 @@
 
 Usage: scripts/make_levels.py content/levels"""
 import json, math, sys
+from make_scenery import dress_level
 # Each arena is a row of enemies: G a grunt, B a brute, X a dynamite bomber. Later levels bring more
 # arenas, more and tougher enemies, faster walkers, sharper turns and higher hills between the stops.
 CURVE = {
@@ -65,14 +66,14 @@ def level(n):
     objectives.append("Route/Finish")
     ground = {"name": "Ground", "position": [0, -0.6, z / 2], "scale": [160, 0.2, z + 120],
               "components": [{"type": "MeshRenderer", "Mesh": "Box", "Materials": ["materials/Ground"]}, {"type": "BoxCollider"}]}
-    return {
+    return dress_level({
         "name": f"Level{n}",
         "components": [{"type": "BossLevelData", "IsBossLevel": n in (5, 10)}],
         "children": [ground,
                      {"name": "Route", "components": [{"type": "Spline"}], "children": route},
                      {"template": "player/Rig", "name": "PlayerRig",
                       "overrides": {".": {"SplineFollower": {"Spline": "Route", "Speed": c["speed"]},
-                                          "MovingController": {"Objectives": objectives}}}}]}
+                                          "MovingController": {"Objectives": objectives}}}}]}, n, "Route/Finish")
 if __name__ == "__main__":
     out = sys.argv[1]
     for n in CURVE:

@@ -2,11 +2,16 @@
 
 #include "game/enemies/RegisterEnemies.h"
 #include "game/flow/RegisterFlow.h"
+#include "game/hazards/RegisterHazards.h"
+#include "game/persistence/xPrefs.h"
 #include "game/hud/RegisterHud.h"
+#include "game/offers/RegisterOffers.h"
+#include "game/powerups/RegisterPowerups.h"
 #include "game/qa/RegisterQa.h"
 #include "game/results/RegisterResults.h"
 #include "game/route/RegisterRoute.h"
 #include "game/services/RegisterServices.h"
+#include "game/settings/RegisterColorSchemes.h"
 #include "game/shooting/RegisterShooting.h"
 #include "game/shop/RegisterShop.h"
 #include "platform/reflect/Registry.h"
@@ -22,8 +27,13 @@ void RegisterGame(engine::Registry& registry)
     RegisterFlow(registry);
     RegisterRoute(registry);
     RegisterShop(registry);
+    RegisterOffers(registry);
     RegisterQa(registry);
     RegisterEnemies(registry);
+    RegisterHazards(registry);
+    RegisterPowerups(registry);
+    RegisterColorSchemes(registry);
+    engine::DevicePrefs::SetIntegrityCheck(xPrefs::FailingEntries);
 }
 
 }

@@ -7,11 +7,11 @@
 
 namespace testing_support {
 
-ProcessResult RunPopshot(const std::string& arguments)
+ProcessResult RunPopshot(const std::string& arguments, const std::string& prefix)
 {
     TempFolder folder;
     const std::string errFile = (folder.Path() / "stderr").string();
-    const std::string command = std::string("'") + POPSHOT_BINARY + "' " + arguments + " 2>'" + errFile + "'";
+    const std::string command = prefix + " '" + POPSHOT_BINARY + "' " + arguments + " 2>'" + errFile + "'";
     ProcessResult result;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe)

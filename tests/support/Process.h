@@ -9,7 +9,8 @@ struct ProcessResult {
     std::string Err;
 };
 
-// Runs the popshot binary with these arguments (a shell-quoted string) and collects its output.
-ProcessResult RunPopshot(const std::string& arguments);
+// Runs the popshot binary with these arguments (a shell-quoted string) and collects its output;
+// prefix goes before the binary on the command line (an environment change, a time limit).
+ProcessResult RunPopshot(const std::string& arguments, const std::string& prefix = "");
 
 }

@@ -114,10 +114,17 @@ void Enemy::Dead()
     InGameMoneyHelper::EnemyWasKilled(MoneyPrice);
 }
 
+// The bonus goes through the part set's death where there is one, so that a blast reaching the
+// swallowed enemy a moment later finds the set dead and counts no second bonus.
 void Enemy::DeadBySoska()
 {
     if (!isAlive)
         return;
+    if (Parts && Parts->Alive) {
+        Parts->SimpleDamageDeadCharacter();
+        Dead();
+        return;
+    }
     HeadshootCounter::AddedBonus(GetTransform().Position());
     Dead();
 }

@@ -10,6 +10,7 @@
 #include "game/shooting/MouseOverUILayerObject.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/ProcessClock.h"
 #include "platform/input/Input.h"
 #include "platform/reflect/Registry.h"
 #include "platform/ui/UiSystem.h"
@@ -57,6 +58,7 @@ void GameManager::StartGameWaithing()
     if (started_ || IsWaitingForTap())
         return;
     engine::Log::Info("waiting for the first tap");
+    engine::ProcessClock::LogFirstPlayableFrame();
     waiting_ = StartSequence(waitForTap());
 }
 

@@ -6,6 +6,7 @@
 #include "game/flow/InGameMoneyHelper.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/LevelNameDataAB.h"
+#include "game/flow/PauseScreen.h"
 #include "game/flow/Player.h"
 #include "game/flow/RestartButton.h"
 #include "game/flow/RestartInvokeSc.h"
@@ -31,6 +32,7 @@ void RegisterFlow(engine::Registry& registry)
     RestartInvokeSc::Register(registry);
     SetModuleNew::Register(registry);
     CharacterTrigerEnterEvent::Register(registry);
+    PauseScreen::Register(registry);
 }
 
 }

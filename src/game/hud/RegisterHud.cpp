@@ -1,6 +1,11 @@
 #include "game/hud/RegisterHud.h"
 
+#include "game/hud/BossUISetting.h"
+#include "game/hud/DamageUI.h"
 #include "game/hud/FeedbackText.h"
+#include "game/hud/FilbarInGameHelper.h"
+#include "game/hud/FillBar.h"
+#include "game/hud/FinishPlace.h"
 #include "game/hud/HeadshootAnimationUI.h"
 #include "game/hud/HeadshootCounter.h"
 #include "game/hud/HeadshootCounterUI.h"
@@ -17,6 +22,11 @@ void RegisterHud(engine::Registry& registry)
     HeadshootCounterUI::Register(registry);
     LevelText::Register(registry);
     NewLevelText::Register(registry);
+    FillBar::Register(registry);
+    FilbarInGameHelper::Register(registry);
+    FinishPlace::Register(registry);
+    BossUISetting::Register(registry);
+    DamageUI::Register(registry);
 }
 
 }

@@ -1,5 +1,7 @@
 #include "game/persistence/GamePrefs.h"
 
+#include <algorithm>
+
 #include "game/persistence/xPrefs.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -35,13 +37,20 @@ const std::string kMoveSpeed = "MoveSpeed";
 const std::string kVisibleText = "IsVisibleText";
 
 constexpr int kNoSkin = -1;
+// Counters read back within these bounds whatever the file says, so arithmetic on them never overflows.
+constexpr int kMaxCount = 1'000'000'000;
+constexpr int kMaxLevel = 1'000'000;
+
+int ReadCounter(const std::string& key, int most) { return std::clamp(xPrefs::GetInt(key, 0), 0, most); }
 constexpr int kNoPowerUp = -10;
 
 }
 
 engine::Notification<int>& GamePrefs::OnCoinsRefresgEvent() { return engine::Statics<GamePrefsStatics>().CoinsRefreshed; }
 
-int GamePrefs::GetCoins() { return xPrefs::GetInt(kCoins, 0); }
+int GamePrefs::GetCoins() { return ReadCounter(kCoins, kMaxCount); }
+
+int GamePrefs::GetSavedCoins() { return std::clamp(engine::DevicePrefs::SavedInt(kCoins, 0), 0, kMaxCount); }
 
 int GamePrefs::IncreaseCoins(int count)
 {
@@ -68,10 +77,10 @@ int GamePrefs::DecreaseCoins(int count)
 }
 
 bool GamePrefs::CheckEnoughCoins(int decrease) { return GetCoins() - decrease >= 0; }
-int GamePrefs::GetTotalCoins() { return xPrefs::GetInt(kTotalCoin, 0); }
+int GamePrefs::GetTotalCoins() { return ReadCounter(kTotalCoin, kMaxCount); }
 void GamePrefs::AddTotalCoins(int add) { xPrefs::SetInt(kTotalCoin, GetTotalCoins() + add); }
 
-int GamePrefs::GetCurrentLevel() { return xPrefs::GetInt(kCurrentLevel, 0); }
+int GamePrefs::GetCurrentLevel() { return ReadCounter(kCurrentLevel, kMaxLevel); }
 
 void GamePrefs::SetCurrentLevel(int levelIndex)
 {
@@ -89,10 +98,10 @@ void GamePrefs::SetCurentSkin(int number) { xPrefs::SetInt(kSkin, number); }
 int GamePrefs::GetCurentPowerUp() { return xPrefs::GetInt(kPowerUp, kNoPowerUp); }
 void GamePrefs::SetPowerUp(int index) { xPrefs::SetInt(kPowerUp, index); }
 void GamePrefs::ResetPowerUp() { xPrefs::SetInt(kPowerUp, kNoPowerUp); }
-int GamePrefs::GetCurentWatchedSkin(int id) { return xPrefs::GetInt(kWatchedSkin + std::to_string(id), 0); }
+int GamePrefs::GetCurentWatchedSkin(int id) { return ReadCounter(kWatchedSkin + std::to_string(id), kMaxCount); }
 void GamePrefs::AddCurentWatchedSkin(int id) { xPrefs::SetInt(kWatchedSkin + std::to_string(id), GetCurentWatchedSkin(id) + 1); }
 
-int GamePrefs::GetHeadshoots() { return xPrefs::GetInt(kHeadshots, 0); }
+int GamePrefs::GetHeadshoots() { return ReadCounter(kHeadshots, kMaxCount); }
 void GamePrefs::AddHeadshoots() { xPrefs::SetInt(kHeadshots, GetHeadshoots() + 1); }
 bool GamePrefs::GetSound() { return xPrefs::GetBool(kSound, true); }
 void GamePrefs::SetSound(bool value) { xPrefs::SetBool(kSound, value); }

@@ -12,6 +12,8 @@ public:
     static engine::Notification<int>& OnCoinsRefresgEvent();
 
     static int GetCoins();
+    // The coins the preference file on disk holds (what a restart would find).
+    static int GetSavedCoins();
     static int IncreaseCoins(int count);
     // Negative on failure (not enough coins): nothing changes then.
     static int DecreaseCoins(int count);

@@ -106,4 +106,21 @@ bool xPrefs::CheckEncryption(const std::string& key, const std::string& type, co
     return engine::DevicePrefs::GetString(key + kCheckSuffix, "") == Digest(type, keyIndex, value);
 }
 
+engine::DevicePrefs::EntryGroups xPrefs::FailingEntries()
+{
+    engine::DevicePrefs::EntryGroups failing;
+    for (const std::string& entry : engine::DevicePrefs::Keys()) {
+        if (!entry.ends_with(kCheckSuffix))
+            continue;
+        const std::string key = entry.substr(0, entry.size() - kCheckSuffix.size());
+        const std::string type = engine::DevicePrefs::TypeOf(key);
+        const std::string value = type == "int"     ? ValueText(engine::DevicePrefs::GetInt(key))
+                                  : type == "float" ? ValueText(engine::DevicePrefs::GetFloat(key))
+                                                    : engine::DevicePrefs::GetString(key);
+        if (type.empty() || !CheckEncryption(key, type, value))
+            failing.push_back({key, entry, key + kUsedKeySuffix});
+    }
+    return failing;
+}
+
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "platform/device/DevicePrefs.h"
+
 namespace game {
 
 // The device preference store with an integrity digest beside every value: a value whose digest
@@ -28,6 +30,10 @@ public:
     static std::string Md5(const std::string& text);
     static void SaveEncryption(const std::string& key, const std::string& type, const std::string& value);
     static bool CheckEncryption(const std::string& key, const std::string& type, const std::string& value);
+
+    // Every value in the store with its two companions whose digest does not match (the store's
+    // integrity rule, installed when the game registers).
+    static engine::DevicePrefs::EntryGroups FailingEntries();
 
     // The form in which a value enters its digest.
     static std::string ValueText(int value);

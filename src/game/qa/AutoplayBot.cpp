@@ -32,6 +32,7 @@
 #include "platform/reflect/Registry.h"
 #include "platform/render/Camera.h"
 #include "platform/sdk/AdvertScreen.h"
+#include "platform/device/DevicePrefs.h"
 #include "platform/sdk/LocalSdk.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
@@ -86,7 +87,8 @@ void AutoplayBot::Begin(int firstLevel, int lastLevel, const engine::AutoplaySet
 
 void AutoplayBot::ChooseLevel(int level)
 {
-    GamePrefs::SetCurrentLevel(level - 1);
+    if (level > 0)
+        GamePrefs::SetCurrentLevel(level - 1);
     state_ = State::Done;
 }
 
@@ -101,6 +103,7 @@ void AutoplayBot::Update()
 {
     if (heldFrames_ >= 0 && ++heldFrames_ >= kTapFrames && GetEngine().GetClock().fixedStepCount >= pressStep_ + kTapSteps)
         ReleaseTap();
+    hazards_.GiveWhenWaiting();
     if (state_ == State::Done)
         return;
     if (engine::LocalSdk* sdk = engine::LocalSdk::Current(); sdk && sdk->Overlay().Showing) {
@@ -150,6 +153,7 @@ void AutoplayBot::StartLevel()
     dartInHand_ = nullptr;
     darts_ = revives_ = kills_ = coins_ = headshots_ = 0;
     aimedAt_.clear();
+    hazards_.NewLevel(*this);
     levelStartSeconds_ = Now();
     Tap(engine::Input::ScreenSize() * glm::vec2(0.5f, 0.5f));
     EnterState(State::Playing);
@@ -167,6 +171,7 @@ void AutoplayBot::WatchRide()
     if (mover && mover->IsOnArena && mover->ActualArena)
         stops_.insert(mover->ActualArena.Get());
     CountDarts();
+    hazards_.NotePowerUp(dartInHand_.Get());
     if (!settings_.HoldFire)
         Aim();
     const GameManager* manager = GameManager::Instance();
@@ -280,7 +285,9 @@ void AutoplayBot::WriteLine(const std::string& result, const std::string& reason
                            {"kills", kills_},
                            {"coins", coins_},
                            {"paid", payout ? payout->GetMoneyResult() : 0},
-                           {"revives", revives_}};
+                           {"revives", revives_},
+                           {"bonus_kills", hazards_.BonusKills()},
+                           {"power_up", hazards_.PowerUpUsed()}};
     if (!reason.empty())
         line["reason"] = reason;
     lines_.push_back(line.dump());
@@ -295,6 +302,8 @@ void AutoplayBot::WriteLine(const std::string& result, const std::string& reason
 
 void AutoplayBot::Finish()
 {
+    // The summary tells what a restart would find, so the store is written first.
+    engine::DevicePrefs::Save();
     if (lastLevel_ > firstLevel_)
         lines_.push_back(nlohmann::json({{"event", "summary"},
                                          {"levels_played", played_},
@@ -303,7 +312,7 @@ void AutoplayBot::Finish()
                                          {"headshots", headshotsTotal_},
                                          {"coins_paid", coinsPaid_},
                                          {"coins_at_start", coinsAtStart_},
-                                         {"coins_saved", GamePrefs::GetCoins()}})
+                                         {"coins_saved", GamePrefs::GetSavedCoins()}})
                              .dump());
     EnterState(State::Done);
 }
@@ -369,13 +378,20 @@ void AutoplayBot::Aim()
     const float now = engine::Time::GameTime();
     if (aimedDart_.Get() == mode->CurentBullet.Get() && now - aimedDartTime_ < kRetapSeconds)
         return;
-    CharacterPartController* part = PickTarget();
-    if (!part)
-        return;
-    const std::optional<glm::vec2> point = TapPointFor(*part, *mode);
+    const glm::vec3 from = ReleasePoint(*mode);
+    std::optional<glm::vec2> point;
+    if (const std::optional<glm::vec3> prop = hazards_.PickTarget(GetEngine(), from, now))
+        point = TapPointAt(*prop, nullptr, *mode);
+    if (CharacterPartController* part = point ? nullptr : PickTarget(from)) {
+        point = TapPointAt(part->Parts.front()->GetTransform().Position(), part->GetComponentInParent<Enemy>(), *mode);
+        if (point)
+            aimedAt_[part] = now;
+    }
+    if (!point)
+        if (const std::optional<glm::vec3> shield = hazards_.ShieldToBreak(GetEngine(), from, now))
+            point = TapPointAt(*shield, nullptr, *mode);
     if (!point)
         return;
-    aimedAt_[part] = now;
     aimedDart_ = mode->CurentBullet;
     aimedDartTime_ = now;
     Tap(*point);
@@ -400,8 +416,9 @@ void AutoplayBot::WatchRelease(const ShootLogicSimple* mode)
         lastHeldFromCamera_ = camera->GetTransform().InverseTransformPoint(held->GetTransform().Position());
 }
 
-// The walking enemy nearest the rider, and its best part that no dart is already on its way to.
-CharacterPartController* AutoplayBot::PickTarget() const
+// The walking enemy nearest the rider, and its best part that no dart is already on its way to and
+// that no hostage or shield stands in front of.
+CharacterPartController* AutoplayBot::PickTarget(const glm::vec3& from)
 {
     const Player* player = Player::Instance();
     if (!player)
@@ -419,6 +436,8 @@ CharacterPartController* AutoplayBot::PickTarget() const
                 continue;
             if (const auto aimed = aimedAt_.find(part); aimed != aimedAt_.end() && now - aimed->second < kRetargetSeconds)
                 continue;
+            if (hazards_.Blocked(GetEngine(), from, part->Parts.front()->GetTransform().Position()))
+                continue;
             const float score = distance + 100.0f * static_cast<float>(Priority(part->PartType));
             if (!best || score < bestScore) {
                 best = part;
@@ -429,17 +448,27 @@ CharacterPartController* AutoplayBot::PickTarget() const
     return best;
 }
 
+// Where the next dart leaves the hand, seen from the camera as the last release showed it.
+glm::vec3 AutoplayBot::ReleasePoint(const ShootLogicSimple& mode) const
+{
+    const engine::Camera* camera = engine::Camera::Main();
+    const Bulet* dart = mode.CurentBullet.Get();
+    if (camera && knowsRelease_)
+        return camera->GetTransform().TransformPoint(releaseFromCamera_);
+    return dart ? dart->GetTransform().Position() : glm::vec3(0.0f);
+}
+
 // The dart flies from the hand towards the point RayDistance along the tap's camera ray, so the
-// tap goes where that ray meets the line from the dart to where the part will be when it arrives.
-std::optional<glm::vec2> AutoplayBot::TapPointFor(const CharacterPartController& part, const ShootLogicSimple& mode) const
+// tap goes where that ray meets the line from the dart to where the target will be when it arrives
+// (a walking enemy is led for its walk).
+std::optional<glm::vec2> AutoplayBot::TapPointAt(glm::vec3 target, const Enemy* walker, const ShootLogicSimple& mode) const
 {
     const engine::Camera* camera = engine::Camera::Main();
     const Bulet* dart = mode.CurentBullet.Get();
     if (!camera || !dart)
         return std::nullopt;
-    const glm::vec3 from = knowsRelease_ ? camera->GetTransform().TransformPoint(releaseFromCamera_) : dart->GetTransform().Position();
-    glm::vec3 target = part.Parts.front()->GetTransform().Position();
-    if (const Enemy* enemy = part.GetComponentInParent<Enemy>(); enemy && Player::Instance()) {
+    const glm::vec3 from = ReleasePoint(mode);
+    if (const Enemy* enemy = walker; enemy && Player::Instance()) {
         const glm::vec3 towards = Player::Instance()->GetTransform().Position() - enemy->GetTransform().Position();
         const glm::vec3 flat(towards.x, 0.0f, towards.z);
         const float mass = dart->rig ? dart->rig->Mass : 1.0f;

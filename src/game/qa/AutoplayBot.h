@@ -8,8 +8,9 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "game/qa/AutoplayHazards.h"
 #include "game/qa/AutoplayShopper.h"
-#include "platform/app/AutoplayDriver.h"
+#include "platform/core/AutoplayDriver.h"
 #include "platform/core/Ref.h"
 
 namespace engine {
@@ -20,6 +21,7 @@ namespace game {
 
 class Bulet;
 class CharacterPartController;
+class Enemy;
 class LoseUI;
 class MovingArena;
 class ShootLogicSimple;
@@ -36,6 +38,7 @@ public:
 
     void Begin(int firstLevel, int lastLevel, const engine::AutoplaySettings& settings) override;
     void ChooseLevel(int level) override;
+    bool ChoosePowerUp(int number, std::string& error) override { return hazards_.ChoosePowerUp(number, error); }
     bool Finished() const override { return state_ == State::Done; }
     std::vector<std::string> TakeLines() override;
 
@@ -65,8 +68,9 @@ private:
     // Aiming: throws the waiting dart at a living enemy part through a tap on the screen.
     void Aim();
     void WatchRelease(const ShootLogicSimple* mode);
-    CharacterPartController* PickTarget() const;
-    std::optional<glm::vec2> TapPointFor(const CharacterPartController& part, const ShootLogicSimple& mode) const;
+    CharacterPartController* PickTarget(const glm::vec3& from);
+    glm::vec3 ReleasePoint(const ShootLogicSimple& mode) const;
+    std::optional<glm::vec2> TapPointAt(glm::vec3 target, const Enemy* walker, const ShootLogicSimple& mode) const;
 
     engine::AutoplaySettings settings_;
     State state_ = State::WaitingForLevel;
@@ -104,6 +108,7 @@ private:
     // When each part was last aimed at, so a dart on its way is not followed by another.
     std::map<const CharacterPartController*, double> aimedAt_;
     std::vector<std::string> lines_;
+    AutoplayHazards hazards_;
     AutoplayShopper shopper_;
 };
 

@@ -1,11 +1,16 @@
 #pragma once
 #include "game/route/IObjective.h"
+#include "platform/core/Ref.h"
 
 namespace game {
 
-// Switches the weapon on arrival, then lets its arena finish at once.
+class SyringaSkinData;
+
+// Switches the weapon on arrival (a power-up stop of a level, say), then lets its arena finish at once.
 class SetSkinObjective : public IObjective {
 public:
+    engine::Ref<SyringaSkinData> Skin;
+
     void IsOnThisArena() override;
 
     static void Register(engine::Registry& registry);

@@ -7,6 +7,9 @@
 namespace engine {
 namespace {
 
+// About eleven days of simulated time: longer runs are a mistake, and the frame count stays exact.
+constexpr double kMostSeconds = 1'000'000;
+
 bool ParseInteger(const std::string& text, std::int64_t& out)
 {
     const char* end = text.data() + text.size();
@@ -14,7 +17,7 @@ bool ParseInteger(const std::string& text, std::int64_t& out)
     return failure == std::errc() && at == end;
 }
 
-// A level number players see: 1 or more.
+// A number counted from 1, as players count levels and power-ups.
 bool ParseLevel(const std::string& text, int& out)
 {
     std::int64_t value = 0;
@@ -70,17 +73,21 @@ std::string UsageText()
            "  --frames N             with --headless: run N frames (1/60 s each)\n"
            "  --seconds S            with --headless: run S simulated seconds\n"
            "  --seed S               seed of the game's random numbers\n"
-           "  --autoplay             with --headless: the built-in bot plays, one JSON line per level\n"
+           "  --autoplay             the built-in bot plays, one JSON line per level (always\n"
+           "                         headless: it plays faster than real time)\n"
            "  --level N              the level to play (--autoplay) or show (--screenshot)\n"
            "  --levels A-B           with --autoplay: play levels A to B, letting the game advance\n"
            "  --ad-choice C          with --autoplay: rewarded adverts on the win screen: none, advert or\n"
            "                         alternate (default; every other win)\n"
            "  --hold-fire            with --autoplay: the bot never throws (to reach the lose screen)\n"
            "  --shop                 with --autoplay: the bot visits the shop from each start screen first\n"
+           "  --power-up N           take power-up N (1 dynamite, 2 rocket, 3 swallow, 4 UFO) at every level start\n"
            "  --screenshot FILE.png  render off screen (no display needed) and write a PNG\n"
            "  --at SECONDS           with --screenshot: simulated seconds after start-up (default 0)\n"
            "  --size WxH             with --screenshot: picture size (default 540x960)\n"
            "  --data-dir DIR         where saved preferences, analytics and logs go\n"
+           "  --remote-delay S       the local SDK answers remote values after S seconds of real time\n"
+           "                         instead of at once (to try the remote gate's time-out)\n"
            "  --content DIR          the content folder (default: content/ beside the binary)\n"
            "  --offline              no network: adverts never ready, no remote values\n"
            "  --check-content        load every content file and report each problem\n"
@@ -140,6 +147,15 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& argument
                 return std::nullopt;
             }
             options.BotGiven = true;
+        } else if (flag == "--power-up") {
+            int number = 0;
+            if (!value(text))
+                return std::nullopt;
+            if (options.PowerUp || !ParseLevel(text, number)) {
+                error = options.PowerUp ? "--power-up is given twice" : "--power-up needs a power-up number from 1, not '" + text + "'";
+                return std::nullopt;
+            }
+            options.PowerUp = number;
         } else if (flag == "--hold-fire") {
             options.Bot.HoldFire = true;
             options.BotGiven = true;
@@ -169,8 +185,8 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& argument
             double seconds = 0;
             if (!value(text))
                 return std::nullopt;
-            if (!ParseSeconds(text, seconds) || seconds < 0) {
-                error = "--seconds needs a number of seconds, not '" + text + "'";
+            if (!ParseSeconds(text, seconds) || seconds < 0 || seconds > kMostSeconds) {
+                error = "--seconds needs a number of seconds from 0 to " + std::to_string(static_cast<int>(kMostSeconds)) + ", not '" + text + "'";
                 return std::nullopt;
             }
             options.Seconds = seconds;
@@ -195,6 +211,15 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& argument
                 return std::nullopt;
             }
             options.At = seconds;
+        } else if (flag == "--remote-delay") {
+            double seconds = 0;
+            if (!value(text))
+                return std::nullopt;
+            if (!ParseSeconds(text, seconds) || seconds < 0 || seconds > 3600) {
+                error = "--remote-delay needs a number of seconds, not '" + text + "'";
+                return std::nullopt;
+            }
+            options.RemoteDelay = seconds;
         } else if (flag == "--size") {
             if (!value(text))
                 return std::nullopt;
@@ -232,8 +257,8 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& argument
         error = "--screenshot takes its moment from --at, not --frames or --seconds";
         return std::nullopt;
     }
-    // A screenshot runs on simulated time like any headless run.
-    if (!options.Screenshot.empty())
+    // A screenshot and the bot run on simulated time like any headless run.
+    if (!options.Screenshot.empty() || options.Autoplay)
         options.Headless = true;
     if ((options.Frames || options.Seconds) && !options.Headless) {
         error = "--frames and --seconds need --headless";

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/app/AutoplayDriver.h"
+#include "platform/core/AutoplayDriver.h"
 
 namespace engine {
 
@@ -23,9 +23,14 @@ struct Options {
     bool Autoplay = false;
     std::optional<int> Level;
     std::optional<int> LastLevel;
+    // The one-level power-up (its number in the catalogue's power-up list, from 1) given at every
+    // level start; the game checks the number against its catalogue.
+    std::optional<int> PowerUp;
     AutoplaySettings Bot;
     bool BotGiven = false;
     std::string DataDir;
+    // A pretend delay of the local SDK's remote values, in seconds of real time.
+    std::optional<double> RemoteDelay;
     std::string ContentDir;
     // Off-screen picture of the game at At simulated seconds, Width × Height pixels.
     std::string Screenshot;

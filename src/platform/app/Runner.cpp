@@ -8,13 +8,15 @@
 #include <SDL.h>
 #include <nlohmann/json.hpp>
 
-#include "platform/app/AutoplayDriver.h"
+#include "platform/core/AutoplayDriver.h"
 #include "platform/app/RegisterPlatform.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Environment.h"
 #include "platform/core/Log.h"
+#include "platform/device/DevicePrefs.h"
 #include "platform/reflect/Registry.h"
+#include "platform/sdk/LocalSdk.h"
 
 namespace engine {
 namespace {
@@ -115,6 +117,9 @@ bool Runner::Boot(const RegisterTypes& registerGame, std::string& error)
         registerGame(engine.GetRegistry());
     AssetDatabase& assets = engine.AddSystem(std::make_unique<AssetDatabase>(engine, contentDir_));
     InstallPlatform(engine);
+    if (options_.RemoteDelay)
+        if (LocalSdk* sdk = LocalSdk::Current())
+            sdk->Settings.RemoteFetchSeconds = static_cast<float>(*options_.RemoteDelay);
     std::vector<ContentError> problems;
     std::string startScene;
     assets.LoadLayers(problems);
@@ -126,7 +131,7 @@ bool Runner::Boot(const RegisterTypes& registerGame, std::string& error)
         return false;
     }
     engine.SetSceneBuilder([&assets](Engine&, const std::string& scene) { return assets.BuildScene(scene); });
-    if ((options_.Autoplay || options_.Level) && !StartAutoplay(error))
+    if ((options_.Autoplay || options_.Level || options_.PowerUp) && !StartAutoplay(error))
         return false;
     if (!engine.LoadSceneNow(startScene)) {
         error = "the start scene cannot be loaded";
@@ -136,6 +141,14 @@ bool Runner::Boot(const RegisterTypes& registerGame, std::string& error)
 }
 
 AutoplayDriver* Runner::Autoplay() const { return autoplay_.Get(); }
+
+bool Runner::SaveProgress()
+{
+    if (DevicePrefs::Save())
+        return true;
+    std::cerr << "popshot: progress could not be saved to " << DevicePrefs::File().string() << " (see the warning above)" << std::endl;
+    return false;
+}
 
 // The bot lives for the whole run, so it is created outside any scene. Without --autoplay it only
 // chooses the level a picture shows.
@@ -156,7 +169,11 @@ bool Runner::StartAutoplay(std::string& error)
     if (options_.Autoplay)
         bot.Begin(first, options_.LastLevel.value_or(first), options_.Bot);
     else
-        bot.ChooseLevel(first);
+        bot.ChooseLevel(options_.Level.value_or(0));
+    if (options_.PowerUp && !bot.ChoosePowerUp(*options_.PowerUp, error)) {
+        usageError_ = true;
+        return false;
+    }
     return true;
 }
 
@@ -203,7 +220,7 @@ int RunAutoplay(Runner& runner, const Options& options)
         for (const std::string& line : bot->TakeLines())
             std::cout << line << std::endl;
         if (bot->Finished())
-            return 0;
+            return runner.SaveProgress() ? 0 : 1;
     }
     std::cerr << "popshot: the autoplay run did not finish" << std::endl;
     return 1;
@@ -246,7 +263,7 @@ int RunMain(int argc, char** argv, const RegisterTypes& registerGame)
         Runner runner(*options);
         if (!runner.Boot(registerGame, error)) {
             std::cerr << "popshot: " << error << std::endl;
-            return 1;
+            return runner.UsageError() ? 2 : 1;
         }
         if (options->Autoplay)
             return RunAutoplay(runner, *options);
@@ -260,7 +277,7 @@ int RunMain(int argc, char** argv, const RegisterTypes& registerGame)
                                      {"scene", runner.GetEngine().ActiveSceneName()}})
                          .dump()
                   << std::endl;
-        return 0;
+        return runner.SaveProgress() ? 0 : 1;
     } catch (const std::exception& failure) {
         std::cerr << "popshot: " << failure.what() << std::endl;
         return 1;

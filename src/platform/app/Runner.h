@@ -24,9 +24,14 @@ public:
     ~Runner();
 
     bool Boot(const RegisterTypes& registerGame, std::string& error);
+    // The failed boot was the command line's fault (a value the game refused): exit code 2.
+    bool UsageError() const { return usageError_; }
     // Runs frames of 1/60 s of simulated real time as fast as the CPU allows.
     void RunFrames(std::int64_t frames);
     Engine& GetEngine() { return *engine_; }
+    // Saves the preferences at the end of a run; false (with a message on standard error) when
+    // changed progress could not be written.
+    bool SaveProgress();
     // The bot of an --autoplay run, or null.
     AutoplayDriver* Autoplay() const;
     const std::filesystem::path& DataDir() const { return dataDir_; }
@@ -43,6 +48,7 @@ private:
     std::filesystem::path contentDir_;
     std::filesystem::path dataDir_;
     bool temporaryDataDir_ = false;
+    bool usageError_ = false;
     std::int64_t framesRun_ = 0;
     std::unique_ptr<Engine> engine_;
     Ref<AutoplayDriver> autoplay_;

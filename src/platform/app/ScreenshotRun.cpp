@@ -19,7 +19,7 @@ int RunScreenshot(const Options& options, const RegisterTypes& registerGame)
     std::string error;
     if (!runner.Boot(registerGame, error)) {
         std::cerr << "popshot: " << error << std::endl;
-        return 1;
+        return runner.UsageError() ? 2 : 1;
     }
     // The picture is the last frame of the run; the frames before it need no GL at all.
     const std::int64_t frames = std::max<std::int64_t>(1, std::llround(options.At.value_or(0.0) * 60.0));

@@ -4,7 +4,7 @@
 
 #include <SDL.h>
 
-#include "platform/app/Application.h"
+#include "platform/core/Application.h"
 #include "platform/audio/Audio.h"
 #include "platform/app/Runner.h"
 #include "platform/core/Engine.h"
@@ -41,6 +41,10 @@ public:
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             error = std::string("cannot open a window (") + SDL_GetError() + "); use --headless or --screenshot without a display";
+            return false;
+        }
+        if (!ShowsOnScreen(SDL_GetCurrentVideoDriver())) {
+            error = "cannot open a window: no display (SDL found only its off-screen driver); use --headless or --screenshot without a display";
             return false;
         }
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -103,6 +107,17 @@ public:
     }
 
 private:
+    // SDL falls back to drivers that draw nowhere when there is no display; a window there would run
+    // unseen for ever. They count only when asked for by name (SDL_VIDEODRIVER).
+    static bool ShowsOnScreen(const char* driver)
+    {
+        const std::string name = driver ? driver : "";
+        const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+        if (asked && name == asked)
+            return true;
+        return !name.empty() && name != "offscreen" && name != "dummy";
+    }
+
     bool Pump(Engine& engine)
     {
         SDL_Event event;
@@ -202,6 +217,10 @@ private:
                 renderer->ToggleOverlay();
             return;
         }
+        if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
+            engine.GetInput().PressBack();
+            return;
+        }
         UiSystem* ui = UiSystem::Current();
         if (!ui)
             return;
@@ -290,12 +309,12 @@ int RunWindowed(const Options& options, const RegisterTypes& registerGame)
     Runner runner(sized);
     if (!runner.Boot(registerGame, error)) {
         std::cerr << "popshot: " << error << std::endl;
-        return 1;
+        return runner.UsageError() ? 2 : 1;
     }
     if (Audio* audio = runner.GetEngine().GetSystem<Audio>())
         audio->OpenDevice();
     window.Run(runner.GetEngine());
-    return 0;
+    return runner.SaveProgress() ? 0 : 1;
 }
 
 }

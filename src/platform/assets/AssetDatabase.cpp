@@ -5,12 +5,14 @@
 #include <set>
 #include <sstream>
 
+#include "platform/core/SmallFile.h"
 #include "platform/reflect/Registry.h"
 
 namespace engine {
 namespace {
 
 constexpr int kMaxNesting = 32;
+constexpr std::size_t kMaxContentFileBytes = 64 << 20;
 
 // Keys come from content and from remote tables: never let one climb out of the content folder.
 bool IsSafeKey(const std::string& key)
@@ -55,15 +57,14 @@ bool AssetDatabase::HasTemplate(const std::string& key) const { return !Template
 
 std::shared_ptr<const nlohmann::json> AssetDatabase::ParseFile(const std::filesystem::path& path, std::string& error)
 {
-    std::ifstream stream(path, std::ios::binary);
-    if (!stream) {
-        error = "missing file";
-        return nullptr;
+    std::string text;
+    switch (SmallFile::Read(path, kMaxContentFileBytes, text, error)) {
+    case SmallFile::Status::Missing: error = "missing file"; return nullptr;
+    case SmallFile::Status::Failed: return nullptr;
+    case SmallFile::Status::Read: break;
     }
-    std::stringstream text;
-    text << stream.rdbuf();
     try {
-        return std::make_shared<const nlohmann::json>(nlohmann::json::parse(text.str()));
+        return std::make_shared<const nlohmann::json>(nlohmann::json::parse(text));
     } catch (const nlohmann::json::exception& failure) {
         error = std::string("malformed JSON: ") + failure.what();
         return nullptr;

@@ -27,6 +27,7 @@ bool Input::GetMouseButtonDown(int button) { return button == 0 && CurrentInput(
 bool Input::GetMouseButtonUp(int button) { return button == 0 && CurrentInput().released_; }
 glm::vec2 Input::MousePosition() { return CurrentInput().pointer_; }
 glm::vec2 Input::ScreenSize() { return CurrentInput().screenSize_; }
+bool Input::GetBackDown() { return CurrentInput().backPressed_; }
 
 void Input::PressFinger(int fingerId, glm::vec2 position) { queue_.push_back({RawEvent::Kind::Press, fingerId, position}); }
 void Input::MoveFinger(int fingerId, glm::vec2 position) { queue_.push_back({RawEvent::Kind::Move, fingerId, position}); }
@@ -51,6 +52,8 @@ void Input::BeginFrame()
     }
     pressed_ = false;
     released_ = false;
+    backPressed_ = backQueued_;
+    backQueued_ = false;
     std::vector<int> begunThisFrame;
     while (!queue_.empty()) {
         if (!Apply(queue_.front(), begunThisFrame))

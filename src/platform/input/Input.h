@@ -27,6 +27,8 @@ public:
     static bool GetMouseButtonUp(int button);
     static glm::vec2 MousePosition();
     static glm::vec2 ScreenSize();
+    // The back action (Escape on a keyboard, a phone's Back button) came this frame.
+    static bool GetBackDown();
 
     // Raw events (window, tests, bot). A finger's first touch also drives the primary button.
     void PressFinger(int fingerId, glm::vec2 position);
@@ -34,6 +36,7 @@ public:
     void ReleaseFinger(int fingerId);
     void MoveMouse(glm::vec2 position);
     void SetScreenSize(glm::vec2 size) { screenSize_ = size; }
+    void PressBack() { backQueued_ = true; }
 
     // Applies the queued events; an event that would end a touch begun in the same frame waits a frame.
     void BeginFrame();
@@ -60,6 +63,8 @@ private:
     bool held_ = false;
     bool pressed_ = false;
     bool released_ = false;
+    bool backQueued_ = false;
+    bool backPressed_ = false;
     glm::vec2 pointer_{0.0f};
     glm::vec2 screenSize_{1080.0f, 1920.0f};
 };

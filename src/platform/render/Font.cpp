@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <cstdlib>
 
 #include <stb_truetype.h>
+
+#include "platform/core/SmallFile.h"
+#include "platform/render/FontFile.h"
 
 namespace engine {
 namespace {
@@ -14,6 +16,9 @@ constexpr const char* kFontFile = "DejaVuSans-Bold.ttf";
 
 std::filesystem::path Locate()
 {
+    // A font of the player's (or a test's) choosing replaces the packaged one.
+    if (const char* chosen = std::getenv("POPSHOT_FONT"))
+        return chosen;
     for (const char* folder : {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/dejavu", "/usr/share/fonts/TTF",
                                "/usr/local/share/fonts"}) {
         const std::filesystem::path candidate = std::filesystem::path(folder) / kFontFile;
@@ -38,11 +43,24 @@ Font::Font()
         error_ = std::string("the font ") + kFontFile + " is missing: install the Debian package fonts-dejavu-core";
         return;
     }
-    std::ifstream stream(path, std::ios::binary);
-    const std::vector<unsigned char> file((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+    std::string text;
+    std::string problem;
+    if (SmallFile::Read(path, FontFile::kMaxBytes, text, problem) != SmallFile::Status::Read) {
+        error_ = "the font " + path.string() + " " + (problem.empty() ? "is missing" : problem) + ": text is not drawn";
+        return;
+    }
+    const std::vector<unsigned char> file(text.begin(), text.end());
+    std::vector<std::uint32_t> codepoints;
+    for (std::uint32_t c = 32; c < 127; ++c)
+        codepoints.push_back(c);
+    for (std::uint32_t c = 160; c < 256; ++c)
+        codepoints.push_back(c);
+    FontFile checked;
+    problem = checked.Check(file, codepoints);
     stbtt_fontinfo info;
-    if (file.empty() || !stbtt_InitFont(&info, file.data(), stbtt_GetFontOffsetForIndex(file.data(), 0))) {
-        error_ = "the font " + path.string() + " cannot be read (reinstall fonts-dejavu-core)";
+    if (!problem.empty() || !stbtt_InitFont(&info, file.data(), 0)) {
+        error_ = "the font " + path.string() + " is damaged (" + (problem.empty() ? "unreadable" : problem) +
+                 "): text is not drawn; reinstall fonts-dejavu-core";
         return;
     }
     const float scale = stbtt_ScaleForPixelHeight(&info, kBakedSize);
@@ -60,14 +78,12 @@ Font::Font()
     std::vector<Baked> baked;
     const auto bake = [&](std::uint32_t codepoint) {
         int width = 0, height = 0, x0 = 0, y0 = 0, advance = 0, bearing = 0;
-        unsigned char* pixels = stbtt_GetCodepointSDF(&info, scale, static_cast<int>(codepoint), kSpread, 128,
-                                                      128.0f / kSpread, &width, &height, &x0, &y0);
-        stbtt_GetCodepointHMetrics(&info, static_cast<int>(codepoint), &advance, &bearing);
+        const int glyph = checked.GlyphOf(codepoint);
+        unsigned char* pixels = stbtt_GetGlyphSDF(&info, scale, glyph, kSpread, 128, 128.0f / kSpread, &width, &height, &x0, &y0);
+        stbtt_GetGlyphHMetrics(&info, glyph, &advance, &bearing);
         baked.push_back({codepoint, pixels, width, height, x0, y0, advance * scale});
     };
-    for (std::uint32_t c = 32; c < 127; ++c)
-        bake(c);
-    for (std::uint32_t c = 160; c < 256; ++c)
+    for (std::uint32_t c : codepoints)
         bake(c);
 
     // Shelf packing into a square-ish atlas.

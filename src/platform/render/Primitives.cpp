@@ -171,6 +171,25 @@ MeshPtr MakeSphere()
     return Finish(shape, "Sphere", 0.7f, 1.0f);
 }
 
+// A round prop body with three shapes: 0 swells a little, 1 squashes it flat, 2 blows it up to
+// bursting (the piggy bank's inflation).
+MeshPtr MakePiggy()
+{
+    Shape shape;
+    Lathe(shape, Smooth(SphereProfile(0.5f, 10)));
+    Stretch(shape.mesh, {1.0f, 0.85f, 1.25f});
+    shape.mesh.Name = "Prop/Piggy";
+    shape.mesh.FixWinding();
+    AddSwell(shape.mesh, 0.3f, 1.0f);
+    BlendShape squash{"Squash", {}, {}};
+    for (const glm::vec3& position : shape.mesh.Positions)
+        squash.DeltaPositions.push_back(glm::vec3(0.15f, -0.3f, 0.15f) * position);
+    shape.mesh.BlendShapes.push_back(std::move(squash));
+    AddSwell(shape.mesh, 1.2f, 1.0f);
+    shape.mesh.BlendShapes.back().Name = "Inflate";
+    return std::make_shared<const Mesh>(std::move(shape.mesh));
+}
+
 MeshPtr MakeCapsule()
 {
     Shape shape;
@@ -293,6 +312,7 @@ const std::map<std::string, std::function<MeshPtr()>>& Makers()
         {"Humanoid/Arm", MakeArm},
         {"Humanoid/ForeArm", MakeForeArm},
         {"Humanoid/Leg", MakeLeg},
+        {"Prop/Piggy", MakePiggy},
     };
     return makers;
 }

@@ -201,7 +201,7 @@ bool Renderer::Impl::Init()
         return false;
     for (const char* name : {"u_viewProjection", "u_lightViewProjection", "u_texture", "u_shadowMap", "u_lightDirection",
                              "u_lightColor", "u_shadowStrength", "u_ambientSky", "u_ambientGround", "u_cameraPosition",
-                             "u_shadowTexel"})
+                             "u_shadowTexel", "u_fogColor", "u_fogRange"})
         litUniforms[name] = glGetUniformLocation(litProgram, name);
     shadowMatrix = glGetUniformLocation(shadowProgram, "u_lightViewProjection");
     glGenBuffers(1, &instanceBuffer);
@@ -604,6 +604,13 @@ void Renderer::DrawCamera(Camera& camera, const std::vector<MeshRenderer*>& rend
     glUniform3f(uniform("u_ambientGround"), light.ground.r, light.ground.g, light.ground.b);
     glUniform3fv(uniform("u_cameraPosition"), 1, glm::value_ptr(eye));
     glUniform1f(uniform("u_shadowTexel"), 1.0f / kShadowMapSize);
+    if (const SkyGradient* sky = camera.GetComponent<SkyGradient>(); sky && sky->Enabled()) {
+        const Color fog = sky->FogColor();
+        glUniform3f(uniform("u_fogColor"), fog.r, fog.g, fog.b);
+        glUniform2f(uniform("u_fogRange"), sky->FogStart, sky->FogEnd);
+    } else {
+        glUniform2f(uniform("u_fogRange"), 0.0f, 0.0f);
+    }
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, impl.shadowTexture);
 

@@ -62,6 +62,9 @@ uniform vec3 u_ambientSky;
 uniform vec3 u_ambientGround;
 uniform vec3 u_cameraPosition;
 uniform float u_shadowTexel;
+// Fog colour, and the distances where it starts and where it is whole (x >= y: no fog).
+uniform vec3 u_fogColor;
+uniform vec2 u_fogRange;
 out vec4 o_color;
 
 float Shadow() {
@@ -75,11 +78,18 @@ float Shadow() {
     return lit / 9.0;
 }
 
+vec3 Fogged(vec3 color) {
+    if (u_fogRange.x >= u_fogRange.y)
+        return color;
+    float amount = smoothstep(u_fogRange.x, u_fogRange.y, distance(u_cameraPosition, v_world));
+    return mix(color, u_fogColor, amount);
+}
+
 void main() {
     vec4 base = v_color * texture(u_texture, v_uv);
     base.rgb = mix(base.rgb, v_changeColor.rgb, clamp(v_params.y, 0.0, 1.0) * v_changeColor.a);
     if (v_params.w > 0.5) {
-        o_color = base;
+        o_color = vec4(Fogged(base.rgb), base.a);
         return;
     }
     vec3 n = normalize(v_normal);
@@ -91,7 +101,7 @@ void main() {
     vec3 ambient = mix(u_ambientGround, u_ambientSky, n.y * 0.5 + 0.5);
     float rim = pow(1.0 - clamp(dot(n, toEye), 0.0, 1.0), 3.0) * v_params.z;
     vec3 lit = base.rgb * (ambient * 0.75 + u_lightColor * diffuse * shadow * 0.85) + u_ambientSky * rim;
-    o_color = vec4(lit, base.a);
+    o_color = vec4(Fogged(lit), base.a);
 }
 )";
 

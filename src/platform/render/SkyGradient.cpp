@@ -6,7 +6,11 @@ namespace engine {
 
 void SkyGradient::Register(Registry& registry)
 {
-    registry.Component<SkyGradient>("SkyGradient").Field("Gradient", &SkyGradient::Colors);
+    registry.Component<SkyGradient>("SkyGradient")
+        .Field("Gradient", &SkyGradient::Colors)
+        .Field("FogHorizon", &SkyGradient::FogHorizon)
+        .Field("FogStart", &SkyGradient::FogStart)
+        .Field("FogEnd", &SkyGradient::FogEnd);
 }
 
 }

@@ -29,8 +29,9 @@ public:
 
 // Sprites for the interface and particles packed into one picture so that they share a draw
 // call: "White", "Particle/Soft", "Particle/Spark", "Particle/Ring", "Icons/Coin", "Icons/Skull",
-// "Icons/Syringe", "Icons/Lock", "Icons/Advert", "Icons/Star", "Icons/Check", "Icons/Heart", and every
-// generated PNG under the content folder's icons/ by its path ("icons/skins/SyringeGold").
+// "Icons/Syringe", "Icons/Lock", "Icons/Advert", "Icons/Star", "Icons/Check", "Icons/Heart", the
+// power-ups' "Icons/Dynamite", "Icons/Rocket", "Icons/Swallow", "Icons/Ufo", and every generated PNG
+// under the content folder's icons/ by its path ("icons/skins/SyringeGold").
 class SpriteAtlas {
 public:
     // The atlas of the running engine's content folder.

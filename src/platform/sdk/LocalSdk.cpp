@@ -1,14 +1,19 @@
 #include "platform/sdk/LocalSdk.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <fcntl.h>
 #include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Environment.h"
 #include "platform/core/Log.h"
+#include "platform/core/SmallFile.h"
 #include "platform/device/DevicePrefs.h"
 #include "platform/sdk/AdvertScreen.h"
 
@@ -17,6 +22,7 @@ namespace {
 
 constexpr const char* kAnalyticsFile = "analytics.jsonl";
 constexpr const char* kRemoteFile = "remote.json";
+constexpr std::size_t kRemoteFileMaxBytes = 1 << 20;
 
 const Environment& Env() { return Statics<Environment>(); }
 
@@ -37,12 +43,59 @@ std::string WallClockStamp()
 nlohmann::ordered_json ToJson(const AnalyticsParams& params)
 {
     nlohmann::ordered_json object = nlohmann::ordered_json::object();
-    for (const auto& [name, value] : params)
-        std::visit([&object, &name](const auto& plain) { object[name] = plain; }, value);
+    for (const auto& param : params)
+        std::visit([&object, &param](const auto& plain) { object[param.first] = plain; }, param.second);
     return object;
 }
 
-// One line per event, appended; without a data folder nothing is written.
+// Past this size the log moves to analytics.jsonl.1 (replacing the older one) and starts again.
+constexpr off_t kAnalyticsRotateBytes = 4 << 20;
+
+// Drops a last line cut short (a full disk, a kill mid-write), so the next event never glues onto it.
+void CutPartialLine(int fd, off_t size)
+{
+    char last = '\n';
+    if (size == 0 || ::pread(fd, &last, 1, size - 1) != 1 || last == '\n')
+        return;
+    char buffer[4096];
+    off_t end = size;
+    while (end > 0) {
+        const off_t from = std::max<off_t>(0, end - static_cast<off_t>(sizeof buffer));
+        const ssize_t count = ::pread(fd, buffer, static_cast<std::size_t>(end - from), from);
+        if (count <= 0)
+            break;
+        for (ssize_t i = count - 1; i >= 0; --i)
+            if (buffer[i] == '\n') {
+                (void)::ftruncate(fd, from + i + 1);
+                return;
+            }
+        end = from;
+    }
+    (void)::ftruncate(fd, 0);
+}
+
+int OpenAnalytics(const std::filesystem::path& file)
+{
+    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK, 0644);
+    struct stat info {};
+    if (fd < 0 || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        if (fd >= 0)
+            ::close(fd);
+        return -1;
+    }
+    if (info.st_size < kAnalyticsRotateBytes) {
+        CutPartialLine(fd, info.st_size);
+        return fd;
+    }
+    ::close(fd);
+    std::filesystem::path older = file;
+    older += ".1";
+    std::error_code error;
+    std::filesystem::rename(file, older, error);
+    return ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+}
+
+// One line per event, appended whole or not at all; without a data folder nothing is written.
 void Append(nlohmann::ordered_json line)
 {
     const std::filesystem::path folder = Env().DataDir;
@@ -50,19 +103,28 @@ void Append(nlohmann::ordered_json line)
         return;
     nlohmann::ordered_json stamped = {{"time", WallClockStamp()}, {"realtime", Time::RealtimeSinceStartup()}};
     stamped.update(line);
-    std::ofstream file(folder / kAnalyticsFile, std::ios::app | std::ios::binary);
-    file << stamped.dump() << '\n';
-    if (!file)
+    const std::string text = stamped.dump() + '\n';
+    const int fd = OpenAnalytics(folder / kAnalyticsFile);
+    struct stat before {};
+    const bool opened = fd >= 0 && ::fstat(fd, &before) == 0;
+    const bool written = opened && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    if (opened && !written)
+        (void)::ftruncate(fd, before.st_size);
+    if (fd >= 0)
+        ::close(fd);
+    if (!written)
         Log::Warning(std::string("analytics event not written to ") + kAnalyticsFile);
 }
 
 // A remote value may be written as text, number or boolean; anything else makes the file unusable.
 bool ReadRemoteValues(const std::filesystem::path& file, std::map<std::string, std::string>& out, std::string& problem)
 {
-    std::ifstream stream(file, std::ios::binary);
-    std::stringstream text;
-    text << stream.rdbuf();
-    const nlohmann::json root = nlohmann::json::parse(text.str(), nullptr, false);
+    std::string text;
+    if (SmallFile::Read(file, kRemoteFileMaxBytes, text, problem) != SmallFile::Status::Read) {
+        problem = problem.empty() ? "is missing" : problem;
+        return false;
+    }
+    const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
     if (root.is_discarded() || !root.is_object()) {
         problem = "is not a JSON object of keys and texts";
         return false;

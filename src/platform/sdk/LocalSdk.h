@@ -14,7 +14,8 @@ namespace engine {
 struct LocalSdkSettings {
     float AdvertLoadSeconds = 2.0f;
     float AdvertSeconds = 5.0f;
-    float RemoteFetchSeconds = 1.5f;
+    // Remote values are answered as soon as remote.json is read; a pretend delay tries the time-out.
+    float RemoteFetchSeconds = 0.0f;
     bool PrivacySettingsNeeded = false;
 };
 

@@ -10,7 +10,7 @@
 #include "game/persistence/GamePrefs.h"
 #include "game/route/MovingArena.h"
 #include "game/route/MovingController.h"
-#include "platform/app/AutoplayDriver.h"
+#include "platform/core/AutoplayDriver.h"
 #include "platform/app/Runner.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"

@@ -8,7 +8,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/persistence/GamePrefs.h"
-#include "platform/app/AutoplayDriver.h"
+#include "platform/core/AutoplayDriver.h"
 #include "platform/app/Runner.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"

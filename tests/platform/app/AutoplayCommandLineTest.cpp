@@ -65,3 +65,30 @@ TEST(AutoplayCommandLine, TheBinaryWinsLevelOneAndPrintsItsLine)
     for (const char* field : {"sim_seconds", "kills", "coins", "headshots", "darts_thrown"})
         EXPECT_TRUE(line.contains(field)) << field;
 }
+
+TEST(AutoplayCommandLine, APowerUpIsANumberTheCatalogueKnows)
+{
+    std::string error;
+    auto parsed = engine::ParseCommandLine({"--headless", "--autoplay", "--power-up", "2"}, error);
+    ASSERT_TRUE(parsed) << error;
+    EXPECT_EQ(parsed->PowerUp, 2);
+    for (const char* bad : {"0", "-1", "x", "2.5"}) {
+        error.clear();
+        EXPECT_FALSE(engine::ParseCommandLine({"--headless", "--autoplay", "--power-up", bad}, error)) << bad;
+        EXPECT_FALSE(error.empty());
+    }
+    EXPECT_FALSE(engine::ParseCommandLine({"--headless", "--autoplay", "--power-up", "1", "--power-up", "2"}, error));
+
+    const auto unknown = testing_support::RunPopshot("--headless --autoplay --level 1 --power-up 99");
+    EXPECT_EQ(unknown.ExitCode, 2) << "a number past the catalogue's list is the command line's fault";
+    EXPECT_NE(unknown.Err.find("--power-up"), std::string::npos) << unknown.Err;
+}
+
+TEST(AutoplayCommandLine, APowerUpIsTakenAndReported)
+{
+    const auto result = testing_support::RunPopshot("--headless --autoplay --level 1 --power-up 1");
+    ASSERT_EQ(result.ExitCode, 0) << result.Err;
+    const nlohmann::json line = nlohmann::json::parse(result.Out);
+    EXPECT_EQ(line["result"], "won");
+    EXPECT_EQ(line["power_up"], "Dynamite");
+}

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/app/Application.h"
+#include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/device/DevicePrefs.h"
 #include "platform/device/Haptics.h"

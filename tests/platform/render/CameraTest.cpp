@@ -18,7 +18,7 @@ Camera& MakeCamera(testing_support::TestEngine& test, glm::vec3 position, glm::v
     return object.AddComponent<Camera>();
 }
 
-void ExpectNear(const glm::vec3& a, const glm::vec3& b, float tolerance)
+void ExpectCameraNear(const glm::vec3& a, const glm::vec3& b, float tolerance)
 {
     EXPECT_NEAR(a.x, b.x, tolerance);
     EXPECT_NEAR(a.y, b.y, tolerance);
@@ -32,7 +32,7 @@ TEST(Camera, LooksAlongPlusZWithRightAndUpOnScreen)
     testing_support::TestEngine test;
     Camera& camera = MakeCamera(test, {0, 0, 0}, {0, 0, 0});
     const glm::vec3 ahead = camera.WorldToScreenPoint({0, 0, 10});
-    ExpectNear(ahead, {270.0f, 480.0f, 10.0f}, 1e-3f);
+    ExpectCameraNear(ahead, {270.0f, 480.0f, 10.0f}, 1e-3f);
     // Screen pixels start bottom-left: right of the view is larger x, above is larger y.
     EXPECT_GT(camera.WorldToScreenPoint({1, 0, 10}).x, 270.0f);
     EXPECT_GT(camera.WorldToScreenPoint({0, 1, 10}).y, 480.0f);
@@ -42,7 +42,7 @@ TEST(Camera, LooksAlongPlusZWithRightAndUpOnScreen)
     EXPECT_NEAR(camera.WorldToScreenPoint({0, edge, 10}).y, 960.0f, 1e-2f);
 
     const Ray centre = camera.ScreenPointToRay({270.0f, 480.0f});
-    ExpectNear(centre.Direction, {0, 0, 1}, 1e-5f);
+    ExpectCameraNear(centre.Direction, {0, 0, 1}, 1e-5f);
 }
 
 TEST(Camera, ScreenPointsAndRaysRoundTrip)
@@ -53,11 +53,11 @@ TEST(Camera, ScreenPointsAndRaysRoundTrip)
     for (const glm::vec3& world : points) {
         const glm::vec3 screen = camera.WorldToScreenPoint(world);
         ASSERT_GT(screen.z, 0.0f);
-        ExpectNear(camera.ScreenToWorldPoint(screen), world, 1e-3f);
+        ExpectCameraNear(camera.ScreenToWorldPoint(screen), world, 1e-3f);
         // The ray through that pixel passes through the point.
         const Ray ray = camera.ScreenPointToRay({screen.x, screen.y});
         const float along = glm::dot(world - ray.Origin, ray.Direction);
-        ExpectNear(ray.GetPoint(along), world, 1e-3f);
+        ExpectCameraNear(ray.GetPoint(along), world, 1e-3f);
         EXPECT_NEAR(glm::length(ray.Direction), 1.0f, 1e-5f);
     }
 }

@@ -26,8 +26,11 @@ public:
 
     // Levels are the numbers players see; called once, before the start scene loads.
     virtual void Begin(int firstLevel, int lastLevel, const AutoplaySettings& settings) = 0;
-    // Only makes the game start in this level, and plays nothing (pictures of a level).
+    // Only makes the game start in this level (0: the saved one), and plays nothing (pictures of a level).
     virtual void ChooseLevel(int level) = 0;
+    // Gives power-up number (from 1) at every level start; false with a message when the game has
+    // no such power-up.
+    virtual bool ChoosePowerUp(int number, std::string& error) = 0;
     virtual bool Finished() const = 0;
     // JSON lines produced since the last call, in order.
     virtual std::vector<std::string> TakeLines() = 0;

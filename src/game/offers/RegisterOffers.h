@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine {
+class Registry;
+}
+
+namespace game {
+
+// The power-up offers: the pop-up and its caller.
+void RegisterOffers(engine::Registry& registry);
+
+}

@@ -1,0 +1,55 @@
+#pragma once
+#include <map>
+#include <optional>
+#include <string>
+
+#include <glm/vec3.hpp>
+
+#include "platform/core/Ref.h"
+
+namespace engine {
+class Component;
+class Engine;
+}
+
+namespace game {
+
+class Bulet;
+class GameManager;
+
+// What the bot knows of props, hazards and power-ups: the power-up it takes at every level start
+// (as an offer would give it), which targets come before enemies (rockets in flight, piggy banks,
+// barrels among enemies), what must not be in a dart's way (hostages, shields), and what it reports.
+class AutoplayHazards {
+public:
+    // Power-up number from 1 in the catalogue's list; false with a message when there is none.
+    bool ChoosePowerUp(int number, std::string& error);
+    // Puts the chosen power-up in the one-level slot once per level, while the level waits for its tap.
+    void GiveWhenWaiting();
+
+    // Starts counting bonus kills for a new level; the owner holds the listener.
+    void NewLevel(engine::Component& owner);
+    // Called every frame of play with the dart in the hand: remembers the power-up it carries.
+    void NotePowerUp(const Bulet* held);
+    const std::string& PowerUpUsed() const { return used_; }
+    int BonusKills() const { return bonusKills_; }
+
+    // A prop worth a dart before any enemy part, seen from the dart's release point.
+    std::optional<glm::vec3> PickTarget(engine::Engine& engine, const glm::vec3& from, float now);
+    // A hostage or a shield stands too near the straight line from the release point to the target.
+    bool Blocked(engine::Engine& engine, const glm::vec3& from, const glm::vec3& to) const;
+    // A breakable shield to shoot when nothing else can be reached.
+    std::optional<glm::vec3> ShieldToBreak(engine::Engine& engine, const glm::vec3& from, float now);
+
+private:
+    bool Fresh(const void* target, float now) const;
+
+    int powerUp_ = -1;
+    engine::Ref<GameManager> givenIn_;
+    std::string used_;
+    int bonusKills_ = 0;
+    bool listening_ = false;
+    std::map<const void*, float> aimedAt_;
+};
+
+}

@@ -1,0 +1,59 @@
+#include "platform/core/ProcessClock.h"
+
+#include <ctime>
+#include <fstream>
+#include <sstream>
+
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Log.h"
+
+namespace engine {
+namespace {
+
+double ClockMilliseconds(clockid_t clock)
+{
+    timespec now{};
+    clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1.0e6;
+}
+
+// The process's start in milliseconds of the boot-time clock, from /proc/self/stat (field 22, in
+// clock ticks); falls back to the first call when it cannot be read.
+double ProcessStartMilliseconds()
+{
+    static const double start = [] {
+        std::ifstream file("/proc/self/stat");
+        std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        const std::size_t afterName = text.rfind(')');
+        if (afterName == std::string::npos)
+            return ClockMilliseconds(CLOCK_BOOTTIME);
+        std::istringstream fields(text.substr(afterName + 2));
+        std::string field;
+        // Fields from the third (state) on; the start time is the 22nd.
+        for (int index = 3; index <= 22 && fields >> field; ++index)
+            if (index == 22)
+                return std::stod(field) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+        return ClockMilliseconds(CLOCK_BOOTTIME);
+    }();
+    return start;
+}
+
+}
+
+double ProcessClock::WallMilliseconds() { return ClockMilliseconds(CLOCK_BOOTTIME) - ProcessStartMilliseconds(); }
+
+double ProcessClock::CpuMilliseconds() { return ClockMilliseconds(CLOCK_PROCESS_CPUTIME_ID); }
+
+void ProcessClock::LogFirstPlayableFrame()
+{
+    static bool logged = false;
+    if (logged)
+        return;
+    logged = true;
+    Log::Info(nlohmann::json({{"event", "first_playable_frame"}, {"wall_ms", WallMilliseconds()}, {"cpu_ms", CpuMilliseconds()}}).dump());
+}
+
+}
