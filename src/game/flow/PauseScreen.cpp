@@ -1,7 +1,7 @@
 #include "game/flow/PauseScreen.h"
 
 #include "game/Instance.h"
-#include "platform/app/Application.h"
+#include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"

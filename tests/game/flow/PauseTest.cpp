@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/flow/PauseScreen.h"
-#include "platform/app/Application.h"
+#include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
