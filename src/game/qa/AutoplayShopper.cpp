@@ -82,6 +82,7 @@ bool AutoplayShopper::Step(engine::Engine& engine, double now)
             return true;
         }
         coinsBefore_ = GamePrefs::GetCoins();
+        openedAt_ = now;
         Tap(&entry->GetTransform());
         Enter(Phase::Looking, now);
         return false;
@@ -146,6 +147,7 @@ void AutoplayShopper::Close(ShopController& shop, double now)
             won.push_back(id);
     line_ = nlohmann::json({{"event", "shop"},
                             {"level", GamePrefs::GetCurrentLevel() + 1},
+                            {"opened_at_seconds", openedAt_},
                             {"coins_before", coinsBefore_},
                             {"spent", spent_},
                             {"coins_after", GamePrefs::GetCoins()},

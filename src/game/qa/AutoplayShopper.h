@@ -41,6 +41,8 @@ private:
     double phaseSeconds_ = 0.0;
     int page_ = 0;
     int coinsBefore_ = 0;
+    // Real seconds since start-up when the shop button was pressed (pictures of the shop use it).
+    double openedAt_ = 0.0;
     int spent_ = 0;
     int adverts_ = 0;
     // Skins owned when the shop opened, to tell what the visit won.

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "game/results/CoinFlight.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Random.h"
 #include "platform/core/Transform.h"
 #include "platform/device/Haptics.h"
 #include "platform/reflect/Registry.h"
@@ -63,25 +63,12 @@ void MoneyGoCookyChangedScale::LaunchCoin()
         engine::Haptics::LightImpact();
         return;
     }
-    const glm::vec3 from = GetTransform().Position();
-    const glm::vec3 to = GoPosition->Position();
-    const float unit = GetTransform().LossyScale().x;
-    const float fraction = std::clamp(0.1f + engine::Random::Range(0.0f, 0.2f), 0.0f, 1.0f);
-    const glm::vec3 shift(engine::Random::Range(-500.0f, 300.0f) * unit, engine::Random::Range(-50.0f, 100.0f) * unit, 0.0f);
-    engine::Transform& coinTransform = coin->GetTransform();
-    engine::Tweens::Scale(coinTransform, FinalScale, 0.2f);
-    engine::SequenceHandle flight = engine::Tweens::NewSequence();
-    flight->Append(engine::Tweens::Move(coinTransform, from + (to - from) * fraction + shift, 0.1f));
-    flight->Append(engine::Tweens::Move(coinTransform, to, engine::Random::Range(0.2f, 0.25f)));
+    engine::Tweens::Scale(coin->GetTransform(), FinalScale, 0.2f);
     ++flying_;
-    engine::Ref<engine::GameObject> landing(coin);
     const engine::Ref<MoneyGoCookyChangedScale> self(this);
-    flight->OnComplete([landing, self] {
-        if (engine::GameObject* landed = landing.Get())
-            landed->GetEngine().Destroy(*landed);
+    FlyCoin(*coin, GetTransform(), *GoPosition, [self] {
         if (MoneyGoCookyChangedScale* owner = self.Get())
             --owner->flying_;
-        engine::Haptics::LightImpact();
     });
 }
 
