@@ -68,6 +68,7 @@ struct Arena {
         engine = std::make_unique<Engine>();
         RegisterPlatform(engine->GetRegistry());
         game::RegisterGame(engine->GetRegistry());
+        AssetDatabase& assets = engine->AddSystem(std::make_unique<AssetDatabase>(*engine, POPSHOT_CONTENT_DIR));
         InstallPlatform(*engine);
         engine->GetInput().SetScreenSize({kWidth, kHeight});
         renderer = engine->GetSystem<Renderer>();
@@ -85,6 +86,12 @@ struct Arena {
         Props();
         Particles();
         Interface();
+        // A level's scenery strip, its finish gate and the rider's cart, as a shipped level shows them.
+        for (const char* key : {"scenery/Meadow", "route/FinishGate", "player/Cart"})
+            if (!assets.Instantiate(key)) {
+                error = std::string("no ") + key;
+                return false;
+            }
         return true;
     }
 

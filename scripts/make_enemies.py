@@ -119,10 +119,10 @@ def pop_particles(color):
         "active": False,
         "components": [{
             "type": "ParticleSystem", "PlayOnAwake": True, "Looping": False, "Duration": 0.3,
-            "Bursts": [{"Time": 0, "Count": 36}], "EmissionRate": 0,
-            "StartLifetime": [0.35, 0.7], "StartSpeed": [1.5, 4.0], "StartSize": [0.05, 0.13],
+            "Bursts": [{"Time": 0, "Count": 64}], "EmissionRate": 0,
+            "StartLifetime": [0.4, 0.85], "StartSpeed": [2.0, 5.5], "StartSize": [0.08, 0.2],
             "StartColor": color, "GravityModifier": 1.2, "Drag": 1.0,
-            "Shape": "Mesh", "MaxParticles": 60, "SimulationSpace": "World",
+            "Shape": "Mesh", "MaxParticles": 90, "SimulationSpace": "World",
             "Material": "enemies/materials/Pop",
         }],
     }

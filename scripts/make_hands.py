@@ -35,13 +35,13 @@ def hand(side):
         shape("Cuff", "Cylinder", CUFF, [0.005 * s, -0.021, -0.058], [72, 0, 0], [0.054, 0.006, 0.054]),
         shape("Wrist", "Capsule", SKIN, [0.003 * s, -0.012, -0.035], [75, 0, 0], [0.034, 0.022, 0.03]),
         shape("Palm", "Sphere", SKIN, [0, 0, 0], [0, 0, -18 * s], [0.046, 0.028, 0.056]),
-        shape("Thumb", "Capsule", SKIN, [-0.018 * s, 0.02, 0.018], [55, 0, -35 * s], [0.011, 0.016, 0.011]),
+        shape("Thumb", "Capsule", SKIN, [-0.018 * s, 0.018, 0.016], [50, 0, 40 * s], [0.011, 0.016, 0.011]),
     ]
-    # Four fingers curled over the barrel, the little finger shortest.
+    # Four fingers reaching forward round the barrel, the little finger shortest.
     for i in range(4):
         length = [0.015, 0.017, 0.016, 0.013][i]
         parts.append(shape(f"Finger{i + 1}", "Capsule", SKIN, [-0.02 * s, 0.008 - 0.002 * i, 0.022 - 0.0125 * i],
-                           [10, 0, 68 * s], [0.0105, length, 0.0105]))
+                           [80, 0, 30 * s], [0.0105, length, 0.0105]))
     return parts
 
 

@@ -121,6 +121,7 @@ def scenery(name, s):
     r = random.Random(name)
     kinds = [k for k, w in s["mix"].items() for _ in range(w)]
     children = []
+    count = 1
     z = -40.0
     while z < 380:
         for side in (-1, 1):
@@ -128,7 +129,13 @@ def scenery(name, s):
             # Houses stand further back, behind the first row of trees.
             near, far = (30, 70) if kind == "house" else (19, 55)
             at = [round(side * r.uniform(near, far), 1), 0, round(z + r.uniform(-4, 4), 1)]
-            children.append(MAKERS[kind](r, at, len(children) + 1))
+            item = MAKERS[kind](r, at, count)
+            count += 1
+            # Flattened into the strip: half as many objects for the engine to walk each frame.
+            for piece in item["children"]:
+                piece["name"] = item["name"] + piece["name"]
+                piece["position"] = [round(a + b, 2) for a, b in zip(piece["position"], at)]
+                children.append(piece)
         z += r.uniform(7, 12)
     return {"name": "Scenery" + name, "children": children}
 

@@ -1,5 +1,6 @@
 #include "game/enemies/EnimyDeadparts.h"
 
+#include "platform/audio/Audio.h"
 #include "platform/reflect/Registry.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
@@ -21,6 +22,7 @@ void EnimyDeadparts::Dead()
     if (!isAlive_)
         return;
     isAlive_ = false;
+    engine::Audio::PlayEffect("Pop");
     if (Particles) {
         if (Renderer)
             Particles->SetShapeMesh(*Renderer);

@@ -25,6 +25,9 @@ void Player::Damaged(float amount)
 {
     if (!IsAlive)
         return;
+    // A won level is over: an enemy still swinging during the win delay hurts nobody.
+    if (const GameManager* manager = GameManager::Instance(); manager && manager->HasWon())
+        return;
     CurentHealth -= amount;
     WasHited.Raise();
     if (CurentHealth <= 0.0f)

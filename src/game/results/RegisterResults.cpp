@@ -1,5 +1,6 @@
 #include "game/results/RegisterResults.h"
 
+#include "game/results/ArrowStopOnPress.h"
 #include "game/results/LiderBoardItems.h"
 #include "game/results/LiderboardManager.h"
 #include "game/results/LiderboardNiksData.h"
@@ -20,6 +21,7 @@ void RegisterResults(engine::Registry& registry)
     MultiplerArrowAnimation::Register(registry);
     MoneyGoCookyAnimation::Register(registry);
     WinMultipler::Register(registry);
+    ArrowStopOnPress::Register(registry);
     MoneyEarnedAndKills::Register(registry);
     LoseUI::Register(registry);
     PopInOnEnable::Register(registry);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <iostream>
 #include <map>
 
@@ -20,6 +21,8 @@ constexpr int kDefaultWidth = 540;
 constexpr int kDefaultHeight = 960;
 // A frame longer than this (a breakpoint, a dragged window) counts as this long.
 constexpr std::int64_t kLongestFrameTicks = 100'000;
+constexpr float kWidestPortrait = 9.0f / 16.0f;
+constexpr float kTallestPortrait = 9.0f / 21.0f;
 
 // The SDL window with its OpenGL ES 3.0 context; maps window events onto the engine's input.
 class Window {
@@ -83,10 +86,33 @@ public:
         return {std::max(width, 1), std::max(height, 1)};
     }
 
+    // The game's portrait picture inside the window: a window wider than 9:16 gets bars at the
+    // sides, one taller than 9:21 bars above and below; the interface never sees another shape.
+    glm::ivec4 PortraitViewport() const
+    {
+        const glm::ivec2 drawable = DrawableSize();
+        const float aspect = static_cast<float>(drawable.x) / static_cast<float>(drawable.y);
+        glm::ivec2 size = drawable;
+        if (aspect > kWidestPortrait)
+            size.x = std::max(1, static_cast<int>(std::lround(drawable.y * kWidestPortrait)));
+        else if (aspect < kTallestPortrait)
+            size.y = std::max(1, static_cast<int>(std::lround(drawable.x / kTallestPortrait)));
+        return {(drawable - size) / 2, size};
+    }
+
+    void ApplyViewport(Engine& engine)
+    {
+        const glm::ivec4 viewport = PortraitViewport();
+        origin_ = {viewport.x, viewport.y};
+        engine.GetInput().SetScreenSize({viewport.z, viewport.w});
+        if (Renderer* renderer = engine.GetSystem<Renderer>())
+            renderer->SetViewportOrigin(origin_);
+    }
+
     void Run(Engine& engine)
     {
         Application& application = Application::Current();
-        engine.GetInput().SetScreenSize(glm::vec2(DrawableSize()));
+        ApplyViewport(engine);
         const Uint64 frequency = SDL_GetPerformanceFrequency();
         Uint64 last = SDL_GetPerformanceCounter();
         while (Pump(engine)) {
@@ -170,7 +196,7 @@ private:
     {
         switch (event.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-            engine.GetInput().SetScreenSize(glm::vec2(DrawableSize()));
+            ApplyViewport(engine);
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
         case SDL_WINDOWEVENT_MINIMIZED:
@@ -188,7 +214,7 @@ private:
     void OnFinger(Engine& engine, const SDL_TouchFingerEvent& event)
     {
         const glm::vec2 size = glm::vec2(DrawableSize());
-        const glm::vec2 at{event.x * size.x, (1.0f - event.y) * size.y};
+        const glm::vec2 at = glm::vec2(event.x * size.x, (1.0f - event.y) * size.y) - glm::vec2(origin_);
         Input& input = engine.GetInput();
         if (event.type == SDL_FINGERDOWN) {
             // Finger ids stay small and are reused, as on a phone; 0 belongs to the mouse.
@@ -237,7 +263,8 @@ private:
         SDL_GetWindowSize(window_, &width, &height);
         const glm::vec2 drawable = glm::vec2(DrawableSize());
         const glm::vec2 scale = drawable / glm::vec2(std::max(width, 1), std::max(height, 1));
-        return {(static_cast<float>(x) + 0.5f) * scale.x, drawable.y - (static_cast<float>(y) + 0.5f) * scale.y};
+        return glm::vec2((static_cast<float>(x) + 0.5f) * scale.x, drawable.y - (static_cast<float>(y) + 0.5f) * scale.y) -
+               glm::vec2(origin_);
     }
 
     void SetPaused(bool paused)
@@ -286,6 +313,7 @@ private:
     SDL_GLContext context_ = nullptr;
     bool paused_ = false;
     bool mouseHeld_ = false;
+    glm::ivec2 origin_{0};
     bool screenSleepAllowed_ = false;
     int swapInterval_ = -2;
     std::map<SDL_FingerID, int> fingers_;

@@ -1,6 +1,7 @@
 #include "platform/core/Transform.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
@@ -199,7 +200,11 @@ bool Transform::IsChildOf(const Transform& ancestor) const
 
 glm::quat LookRotation(const glm::vec3& forward, const glm::vec3& up)
 {
-    const glm::vec3 f = glm::normalize(forward);
+    // No direction to look along: the identity, so no caller can poison a transform with NaN.
+    const float length = glm::length(forward);
+    if (!(length > 1e-6f) || !std::isfinite(length))
+        return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    const glm::vec3 f = forward / length;
     glm::vec3 r = glm::cross(up, f);
     if (glm::dot(r, r) < 1e-12f)
         r = glm::cross(glm::abs(f.y) < 0.99f ? glm::vec3(0, 1, 0) : glm::vec3(1, 0, 0), f);

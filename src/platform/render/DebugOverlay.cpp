@@ -48,7 +48,8 @@ void DebugOverlay::Draw(Engine& engine, const FrameStats& stats, glm::vec2 pixel
 
     ImGui_ImplOpenGL3_NewFrame();
     ImGui::NewFrame();
-    ImGui::SetNextWindowPos({8, 8}, ImGuiCond_Always);
+    // Below the HUD's top band (level, coins, progress), which it would otherwise hide.
+    ImGui::SetNextWindowPos({8, pixels.y * 0.17f}, ImGuiCond_Always);
     ImGui::SetNextWindowBgAlpha(0.7f);
     ImGui::Begin("Debug", nullptr, ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoMove);
     ImGui::Text("frame %.2f ms (%.0f fps)", smoothedMilliseconds_, smoothedMilliseconds_ > 0.0f ? 1000.0f / smoothedMilliseconds_ : 0.0f);

@@ -159,15 +159,15 @@ private:
     std::set<std::string>& warned_;
 };
 
-void Scissor(bool clipped, const Rect& clip)
+void Scissor(bool clipped, const Rect& clip, glm::ivec2 origin)
 {
     if (!clipped) {
         glDisable(GL_SCISSOR_TEST);
         return;
     }
     glEnable(GL_SCISSOR_TEST);
-    const glm::ivec2 min = glm::ivec2(glm::floor(clip.Min));
-    const glm::ivec2 size = glm::max(glm::ivec2(glm::ceil(clip.Max)) - min, glm::ivec2(0));
+    const glm::ivec2 min = glm::ivec2(glm::floor(clip.Min)) + origin;
+    const glm::ivec2 size = glm::max(glm::ivec2(glm::ceil(clip.Max)) + origin - min, glm::ivec2(0));
     glScissor(min.x, min.y, size.x, size.y);
 }
 
@@ -197,13 +197,13 @@ void InterfaceDrawer::Draw(Engine& engine, Renderer& renderer, glm::ivec2 size)
     Painter painter(batch, warned_);
     bool clipped = false;
     Rect clip;
-    Scissor(false, clip);
+    Scissor(false, clip, renderer.ViewportOrigin());
     for (const UiDrawItem& item : items) {
         if (item.Clipped != clipped || (clipped && !(item.Clip == clip))) {
             batch.Flush(renderer);
             clipped = item.Clipped;
             clip = item.Clip;
-            Scissor(clipped, clip);
+            Scissor(clipped, clip, renderer.ViewportOrigin());
         }
         if (Image* image = dynamic_cast<Image*>(item.Element))
             painter.DrawImage(*image);
@@ -211,7 +211,7 @@ void InterfaceDrawer::Draw(Engine& engine, Renderer& renderer, glm::ivec2 size)
             painter.DrawText(*text);
     }
     batch.Flush(renderer);
-    Scissor(false, clip);
+    Scissor(false, clip, renderer.ViewportOrigin());
 
     // Particles under a canvas live in screen pixels (the canvas's world space).
     const SpriteAtlas& atlas = SpriteAtlas::Get();

@@ -527,7 +527,7 @@ void Renderer::RenderFrame()
     const glm::ivec2 size = impl.fixedTarget ? impl.targetSize : glm::ivec2(engine_.GetInput().Screen());
     size_ = size;
     glBindFramebuffer(GL_FRAMEBUFFER, impl.framebuffer);
-    glViewport(0, 0, size.x, size.y);
+    glViewport(origin_.x, origin_.y, size.x, size.y);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glClearColor(0.08f, 0.08f, 0.1f, 1.0f);
@@ -585,7 +585,7 @@ void Renderer::DrawCamera(Camera& camera, const std::vector<MeshRenderer*>& rend
     glDisable(GL_POLYGON_OFFSET_FILL);
 
     glBindFramebuffer(GL_FRAMEBUFFER, impl.framebuffer);
-    glViewport(0, 0, size.x, size.y);
+    glViewport(origin_.x, origin_.y, size.x, size.y);
     glClear(GL_DEPTH_BUFFER_BIT);
     DrawBackground(camera);
 
@@ -636,8 +636,11 @@ void Renderer::DrawBackground(const Camera& camera)
     const SkyGradient* sky = camera.GetComponent<SkyGradient>();
     if (!sky || !sky->Enabled()) {
         const Color& c = camera.BackgroundColor;
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(origin_.x, origin_.y, size_.x, size_.y);
         glClearColor(c.r, c.g, c.b, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
         return;
     }
     std::vector<float> times{0.0f, 1.0f};

@@ -37,6 +37,10 @@ public:
     // Draws into this framebuffer of this many pixels; by default framebuffer 0 sized like the
     // input's screen.
     void SetTarget(unsigned framebuffer, int width, int height);
+    // Where the game's picture (sized like the input's screen) starts inside the framebuffer; the
+    // rest stays dark (bars round a portrait picture in a window of another shape).
+    void SetViewportOrigin(glm::ivec2 origin) { origin_ = origin; }
+    glm::ivec2 ViewportOrigin() const { return origin_; }
     void Draw() override;
     // False skips drawing in Draw (headless stepping before a screenshot).
     void SetEnabled(bool enabled) { enabled_ = enabled; }
@@ -68,6 +72,7 @@ private:
     std::unique_ptr<Impl> impl_;
     FrameStats stats_;
     glm::ivec2 size_{0};
+    glm::ivec2 origin_{0};
     bool enabled_ = true;
     bool overlayVisible_ = false;
     int errorFrames_ = 0;

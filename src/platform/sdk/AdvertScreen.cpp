@@ -49,8 +49,10 @@ AdvertScreen& AdvertScreen::Create(Engine& engine, const std::string& placement)
     AdvertScreen& screen = root.AddComponent<AdvertScreen>();
 
     Transform& parent = root.GetTransform();
-    Label(engine, parent, "Title", "ADVERT", 96.0f, {0.0f, 300.0f});
-    Label(engine, parent, "Placement", placement, 48.0f, {0.0f, 180.0f});
+    // What a player reads; the placement is only a small caption for testers.
+    Label(engine, parent, "Title", "A SHORT BREAK", 96.0f, {0.0f, 300.0f});
+    Label(engine, parent, "Message", "The game goes on in a moment", 52.0f, {0.0f, 180.0f});
+    Label(engine, parent, "Placement", placement, 30.0f, {0.0f, -820.0f}).Color = {1.0f, 1.0f, 1.0f, 0.45f};
     screen.Countdown = &Label(engine, parent, "Countdown", "", 72.0f, {0.0f, 0.0f});
 
     GameObject& close = engine.CreateObject("Close", &parent);

@@ -7,6 +7,7 @@
 #include "game/shop/ShopPageDataCammon.h"
 #include "game/shop/UnlockRandomAnim.h"
 #include "game/shop/ShopScene.h"
+#include "platform/ui/Image.h"
 
 using game::GamePrefs;
 using testing_support::ShopScene;

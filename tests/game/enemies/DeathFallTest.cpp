@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/enemies/CharacterPartController.h"
+#include "game/enemies/Enemy.h"
+#include "game/enemies/EnemyPartController.h"
+#include "game/shooting/ShootingScene.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/MeshRenderer.h"
+
+using namespace game;
+
+namespace {
+
+struct DeathFallCase {
+    const char* name;
+    bool bodyBursts;
+};
+
+}
+
+class DeathFall : public ::testing::TestWithParam<DeathFallCase> {};
+
+// What remains of a dead enemy falls to the ground as a ragdoll: no part stays up in the air.
+TEST_P(DeathFall, NoPartOfADeadEnemyStaysFloating)
+{
+    shooting_test::Scene scene(false);
+    scene.Block("Floor", {0.0f, -0.5f, 6.0f}, {20.0f, 1.0f, 20.0f});
+    engine::GameObject& spot = scene.engine.CreateObject("Spot");
+    spot.GetTransform().SetPosition({0.0f, 0.0f, 6.0f});
+    Enemy& enemy = *scene.assets->Instantiate("enemies/Grunt", &spot.GetTransform())->GetComponent<Enemy>();
+    scene.Seconds(1.0);
+    auto& set = static_cast<EnemyPartController&>(*enemy.Parts);
+    CharacterPartController& burst = GetParam().bodyBursts ? *set.Body : *set.Head;
+    burst.DeadPart(false);
+    ASSERT_FALSE(enemy.isAlive);
+    // Well before the body is taken away, long enough for a limp body to land.
+    ASSERT_GE(enemy.DestroyCharacterTime, 1.9f);
+    const engine::Ref<Enemy> watched(&enemy);
+    scene.Seconds(1.8);
+    ASSERT_TRUE(watched);
+    int shown = 0;
+    for (CharacterPartController* part : enemy.Object().GetComponentsInChildren<CharacterPartController>()) {
+        const engine::MeshRenderer* renderer = part->GetComponent<engine::MeshRenderer>();
+        if (!renderer || !renderer->Enabled() || !part->Object().ActiveInHierarchy())
+            continue;
+        ++shown;
+        EXPECT_LT(part->GetTransform().Position().y, 0.8f) << part->Object().Name() << " floats";
+    }
+    EXPECT_GT(shown, 3) << "the rest of the body is still there to fall";
+}
+
+INSTANTIATE_TEST_SUITE_P(Grunt, DeathFall, ::testing::Values(DeathFallCase{"BodyBurst", true}, DeathFallCase{"HeadBurst", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
