@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/persistence/GamePrefs.h"
+#include "game/results/CoinFlight.h"
 #include "game/results/CoinPayout.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/core/Engine.h"
@@ -103,22 +104,8 @@ void MoneyGoCookyAnimation::LaunchCoin(const std::shared_ptr<CoinPayout>& payout
         engine::Haptics::LightImpact();
         return;
     }
-    const glm::vec3 from = GetTransform().Position();
-    const glm::vec3 to = GoPosition->Position();
     // Shifts are in interface units; the element's scale turns them into screen pixels.
-    const float unit = GetTransform().LossyScale().x;
-    const float fraction = std::clamp(0.1f + engine::Random::Range(0.0f, 0.2f), 0.0f, 1.0f);
-    const glm::vec3 shift(engine::Random::Range(-500.0f, 300.0f) * unit, engine::Random::Range(-50.0f, 100.0f) * unit, 0.0f);
-    const glm::vec3 hop = from + (to - from) * fraction + shift;
-
-    engine::Transform& coinTransform = coin->GetTransform();
-    engine::SequenceHandle flight = engine::Tweens::NewSequence();
-    flight->Append(engine::Tweens::Move(coinTransform, hop, 0.1f));
-    flight->Append(engine::Tweens::Move(coinTransform, to, engine::Random::Range(0.2f, 0.25f)));
-    engine::Ref<engine::GameObject> landing(coin);
-    flight->OnComplete([landing, payout, share] {
-        if (engine::GameObject* landed = landing.Get())
-            landed->GetEngine().Destroy(*landed);
+    FlyCoin(*coin, GetTransform().Position(), GoPosition->Position(), GetTransform().LossyScale().x, [payout, share] {
         payout->Credit(share);
         engine::Haptics::LightImpact();
     });
