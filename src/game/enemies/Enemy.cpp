@@ -91,7 +91,7 @@ void Enemy::ApplyDamage()
     if (!Alive || !isAlive || Damage <= 0.0f)
         return;
     if (Player* player = Player::Instance())
-        player->Damaged(Damage);
+        player->DamagedBy(Damage, GetTransform());
 }
 
 void Enemy::CheckWin()

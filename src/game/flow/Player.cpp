@@ -6,6 +6,7 @@
 #include "game/route/MovingArena.h"
 #include "game/route/MovingController.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Transform.h"
 #include "platform/reflect/Registry.h"
 
 namespace game {
@@ -21,10 +22,15 @@ void Player::Awake()
     MaxHp = CurentHealth;
 }
 
-void Player::Damaged(float amount)
+void Player::Damaged(float amount) { TakeHit(amount, nullptr); }
+
+void Player::DamagedBy(float amount, engine::Transform& source) { TakeHit(amount, &source); }
+
+void Player::TakeHit(float amount, engine::Transform* source)
 {
     if (!IsAlive)
         return;
+    LastHitBy = engine::Ref<engine::Transform>(source);
     CurentHealth -= amount;
     WasHited.Raise();
     if (CurentHealth <= 0.0f)
