@@ -10,16 +10,20 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "game/RegisterGame.h"
-#include "platform/core/AutoplayDriver.h"
-#include "platform/app/Runner.h"
 #include "platform/app/RegisterPlatform.h"
+#include "platform/app/Runner.h"
 #include "platform/assets/AssetDatabase.h"
+#include "platform/core/AutoplayDriver.h"
 #include "platform/core/Engine.h"
 #include "platform/reflect/Registry.h"
 #include "platform/render/Camera.h"
@@ -42,6 +46,19 @@ namespace {
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
 constexpr double kBudgetMilliseconds = 1000.0 / 60.0;
+
+// Resident set size of this process in megabytes.
+double ResidentMegabytes()
+{
+    long pages = 0;
+    long resident = 0;
+    if (FILE* file = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(file, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(file);
+    }
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
 
 double ThreadSeconds()
 {
@@ -253,14 +270,25 @@ void BM_WholeFrameLevel10(benchmark::State& state)
             state.SkipWithError(error.c_str());
             return;
         }
+        // With a GL context current, the platform installs the renderer itself.
         Engine& engine = runner.GetEngine();
-        Renderer& renderer = engine.AddSystem(std::make_unique<Renderer>(engine));
-        renderer.SetTarget(context->Framebuffer(), kWidth, kHeight);
+        Renderer* renderer = engine.GetSystem<Renderer>();
+        if (!renderer) {
+            state.SkipWithError("no renderer");
+            return;
+        }
+        renderer->SetTarget(context->Framebuffer(), kWidth, kHeight);
         std::vector<double> frames;
+        double peakMegabytes = 0.0;
         for (std::int64_t run = 0; run < 60 * 60 * 15 && !runner.Autoplay()->Finished(); ++run) {
             const double before = ThreadSeconds();
             runner.RunFrames(1);
             frames.push_back((ThreadSeconds() - before) * 1000.0);
+            if (run % 600 == 0) {
+                peakMegabytes = std::max(peakMegabytes, ResidentMegabytes());
+                if (std::getenv("POPSHOT_BENCH_MEMORY"))
+                    std::fprintf(stderr, "frame %ld: %.1f MB, %zu objects\n", static_cast<long>(run), ResidentMegabytes(), engine.ObjectCount());
+            }
         }
         std::sort(frames.begin(), frames.end());
         const double p99 = frames[frames.size() * 99 / 100];
@@ -271,6 +299,7 @@ void BM_WholeFrameLevel10(benchmark::State& state)
         state.counters["max_ms"] = frames.back();
         state.counters["p99_of_budget"] = p99 / kBudgetMilliseconds;
         state.counters["max_of_budget"] = frames.back() / kBudgetMilliseconds;
+        state.counters["peak_rss_mb"] = std::max(peakMegabytes, ResidentMegabytes());
     }
 }
 BENCHMARK(BM_WholeFrameLevel10)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -1,6 +1,9 @@
 #!/usr/bin/env python3
-"""Writes the templates of the level finales and the offers that freeze the game: the power-up
-pop-ups (advert and free), in the game's palette, laid out for a 1080x1920 canvas.
+"""Writes the templates of the level finales and the screens they and the offers need: balloons of
+three kinds, the helicopter with its spinning rotor, the coin runner and its spawn layouts, the fill-up
+target, the machine gun and its skin record, the finale display (dart counter, more-darts offer, top
+timer with its warning looks), the machine gun's aim marker and tutorial, and the power-up pop-ups
+(advert and free). Screens are laid out for a 1080x1920 canvas in the game's palette.
 
 Usage: scripts/make_finales.py content"""
 import json, os, sys
@@ -50,8 +53,8 @@ def pop(delay=0.0, scale=0.6):
     return {"type": "PopInOnEnable", "FromScale": scale, "Duration": 0.35, "Delay": delay}
 
 
-def click(component, method):
-    return {"type": "Button", "OnClick": [{"target": ".", "component": component, "method": method}]}
+def click(component, method, target="."):
+    return {"type": "Button", "OnClick": [{"target": target, "component": component, "method": method}]}
 
 
 def full_dim(color=DIM):
@@ -87,9 +90,252 @@ def write(root, key, tree):
         f.write("\n")
 
 
+RED = [1, 0.3, 0.34, 1]
+INK = [0.1, 0.06, 0.16, 0.78]
+
+
+def material(color, shader="Lit", rim=0.35):
+    return {"type": "Material", "Shader": shader, "Color": color, "RimStrength": rim}
+
+
+def mesh(name, shape, mat, pos=(0, 0, 0), scale=1, rot=None, extra=(), layer=None):
+    n = {"name": name, "position": list(pos), "scale": scale,
+         "components": [{"type": "MeshRenderer", "Mesh": shape, "Materials": ["finales/materials/" + mat]}] + list(extra)}
+    if rot:
+        n["rotation"] = list(rot)
+    if layer:
+        n["layer"] = layer
+    return n
+
+
+def burst(color, count=30, name="Pop"):
+    return {"name": name, "active": False, "components": [{
+        "type": "ParticleSystem", "PlayOnAwake": True, "Looping": False, "Duration": 0.3,
+        "Bursts": [{"Time": 0, "Count": count}], "EmissionRate": 0, "StartLifetime": [0.3, 0.6],
+        "StartSpeed": [2.0, 5.0], "StartSize": [0.06, 0.16], "StartColor": color, "GravityModifier": 0.8,
+        "Drag": 1.0, "Shape": "Sphere", "MaxParticles": 50, "SimulationSpace": "World",
+        "Material": "enemies/materials/Pop"}]}
+
+
+def pay_label(text_value, color="#FFE066FF"):
+    return {"name": "Pay", "active": False, "position": [0, 0.9, 0],
+            "components": [{"type": "WorldText", "Text": text_value, "Color": color, "Size": 0.6}]}
+
+
+# Balloons: a coloured ball on a string, hit on "NoCollision" like an enemy part.
+BALLOONS = {
+    "Balloon": ("BallonBase", "BalloonGold", "#FFD23FFF", {"BaseCoins": 5}),
+    "BalloonMultiplier": ("BalonMultipler", "BalloonViolet", "#B86BFFFF", {"BaseCoins": 5, "Multipler": 3}),
+    "BalloonTnt": ("BalonTnt", "BalloonRed", "#FF4D4DFF", {"BaseCoins": 0, "Radius": 2.4}),
+}
+
+
+def balloon(key):
+    kind, mat, color, fields = BALLOONS[key]
+    component = {"type": kind, "ParticlesPop": "Pop", "text": "Pay", "TextObject": "Pay"}
+    component.update(fields)
+    children = [mesh("String", "Cylinder", "BalloonString", (0, -0.95, 0), [0.03, 0.5, 0.03]),
+                mesh("Knot", "Sphere", mat, (0, -0.5, 0), 0.16), burst(color)]
+    if kind == "BalonTnt":
+        children += [mesh("Band", "Cylinder", "Dynamite", (0, 0, 0), [0.82, 0.12, 0.82]),
+                     mesh("Fuse", "Cylinder", "BalloonString", (0, 0.5, 0), [0.04, 0.14, 0.04])]
+    elif kind == "BalonMultipler":
+        children += [mesh("Ring", "Cylinder", "BalloonGold", (0, 0, 0), [0.84, 0.06, 0.84]),
+                     {"name": "Times", "position": [0, 0, -0.45],
+                      "components": [{"type": "WorldText", "Text": "x%d" % fields["Multipler"], "Size": 0.35}]}]
+    children.append(pay_label("+0"))
+    return {"name": key, "layer": "NoCollision", "scale": 1,
+            "components": [{"type": "MeshRenderer", "Mesh": "Sphere", "Materials": ["finales/materials/" + mat]},
+                           {"type": "SphereCollider", "Radius": 0.5}, component],
+            "children": children}
+
+
+def helicopter():
+    curve_up = [[0, 0.0], [0.3, 0.03], [1, 0.12]]
+    curve_ahead = [[0, 0.0], [0.4, 0.0], [1, 0.1]]
+    rotor = mesh("Rotor", "Box", "HeliDark", (0, 1.55, 0), [5.2, 0.05, 0.28],
+                 extra=[{"type": "RotorSpin", "Speed": 900}],
+                 )
+    rotor["children"] = [mesh("Blade2", "Box", "HeliDark", (0, 0, 0), [0.054, 1, 18.6], )]
+    return {"name": "Helicopter",
+            "components": [{"type": "HelicopterFlayObjective", "FlaySpeed": 0.45, "XSpeedCurve": [[0, 0], [1, 0]],
+                            "YSpeedCurve": curve_up, "ZSpeedCurve": curve_ahead}],
+            "children": [mesh("Body", "Sphere", "HeliBody", (0, 0.8, 0), [1.8, 1.5, 2.6]),
+                         mesh("Window", "Sphere", "HeliGlass", (0, 1.0, 0.75), [1.3, 0.9, 1.2]),
+                         mesh("Tail", "Cylinder", "HeliBody", (0, 0.95, -2.2), [0.32, 1.4, 0.32], rot=[90, 0, 0]),
+                         mesh("Fin", "Box", "HeliDark", (0, 1.35, -3.4), [0.08, 0.8, 0.5]),
+                         mesh("SkidL", "Box", "HeliDark", (-0.7, 0.0, 0), [0.1, 0.1, 2.4]),
+                         mesh("SkidR", "Box", "HeliDark", (0.7, 0.0, 0), [0.1, 0.1, 2.4]),
+                         mesh("StrutL", "Box", "HeliDark", (-0.6, 0.2, 0), [0.08, 0.4, 0.08]),
+                         mesh("StrutR", "Box", "HeliDark", (0.6, 0.2, 0), [0.08, 0.4, 0.08]),
+                         rotor,
+                         {"name": "Seat", "position": [0, 0.6, 0.2]}]}
+
+
+def coin_runner():
+    # A masked thief with a coin sack: gold reads as "coins" at a glance against the red grunts.
+    label = {"name": "Coins", "active": False, "position": [0, 2.1, 0],
+             "components": [{"type": "WorldText", "Text": "+5", "Color": "#FFE066FF", "Size": 0.7}]}
+    return {"name": "CoinRunner", "layer": "NoCollision",
+            "components": [{"type": "CapsuleCollider", "Radius": 0.42, "Height": 1.8, "Direction": 1, "Center": [0, 0.9, 0]},
+                           {"type": "EnemyCoin", "MoveSpeed": 3, "ShootDistance": 3, "MoneyPrice": 5, "Health": 100,
+                            "DestroyCharacterTime": 1.2, "MoneyText": "Coins", "DeadParticles": "Pop"}],
+            "children": [mesh("Legs", "Capsule", "RunnerDark", (0, 0.45, 0), [0.5, 0.5, 0.4]),
+                         mesh("Body", "Capsule", "RunnerGold", (0, 1.05, 0), [0.7, 0.62, 0.5]),
+                         mesh("Head", "Sphere", "RunnerSkin", (0, 1.62, 0), 0.42),
+                         mesh("Mask", "Box", "RunnerDark", (0, 1.66, 0.16), [0.44, 0.12, 0.16]),
+                         mesh("Sack", "Sphere", "RunnerSack", (0, 1.15, -0.38), [0.55, 0.6, 0.45]),
+                         mesh("Coin", "Cylinder", "BalloonGold", (0, 1.2, -0.64), [0.26, 0.03, 0.26], rot=[90, 0, 0]),
+                         burst("#FFD23FFF", 40), label]}
+
+
+def fill_target():
+    # A big flask on a stand: darts dock in its bulb, the liquid rises and the bulb swells as it fills.
+    return {"name": "FillTarget",
+            "children": [mesh("Stand", "Cylinder", "HeliDark", (0, 0.6, 0), [0.5, 0.6, 0.5]),
+                         {"name": "Bulb", "layer": "NoCollision", "position": [0, 2.2, 0], "scale": 2.0,
+                          "components": [{"type": "MeshRenderer", "Mesh": "Sphere", "Materials": ["finales/materials/FlaskGlass"]},
+                                         {"type": "SphereCollider", "Radius": 0.5},
+                                         {"type": "FinishDamagiable", "MaxHealth": 400, "BaseImpulutSpeed": 40,
+                                          "FlowParticleTime": 2, "WaitParticleTime": 0.6},
+                                         {"type": "SetBlendShapeGm", "Finish": "Bulb", "StartValue": 0, "FinishValue": 55,
+                                          "skin": "Bulb"}]},
+                         mesh("Liquid", "Cylinder", "FlaskLiquid", (0, 1.45, 0), [1.3, 0.08, 1.3],
+                              extra=[{"type": "SetPositionGm", "Finish": "Bulb", "StartPoint": "Low", "FinishPoint": "High"}]),
+                         {"name": "Low", "position": [0, 1.45, 0]}, {"name": "High", "position": [0, 2.95, 0]},
+                         {"name": "Label", "position": [0, 3.9, 0],
+                          "components": [{"type": "WorldText", "Text": "FILL IT UP!", "Color": "#7CF5FFFF", "Size": 0.55}]}]}
+
+
+def machine_gun():
+    return {"name": "MachineGun",
+            "components": [{"type": "MachineGunLogic", "Bullet": "shooting/darts/Syringe", "Position": "Muzzle",
+                            "ShootDelay": 0.1}],
+            "children": [mesh("Body", "Box", "GunBody", (0, 0, -0.05), [0.09, 0.11, 0.34]),
+                         mesh("Barrel", "Cylinder", "GunMetal", (0, 0.02, -0.3), [0.045, 0.16, 0.045], rot=[90, 0, 0]),
+                         mesh("Drum", "Cylinder", "BalloonGold", (0, -0.07, -0.06), [0.14, 0.05, 0.14], rot=[0, 0, 90]),
+                         mesh("Grip", "Box", "GunMetal", (0, -0.1, 0.06), [0.05, 0.14, 0.06], rot=[15, 0, 0]),
+                         {"name": "Muzzle", "position": [0, 0.02, -0.5]}]}
+
+
+def machine_gun_record():
+    return {"type": "SyringaSkinData", "sprite": "icons/skins/MachineGun", "Prefab": "shooting/guns/MachineGun",
+            "EnemyFillColor": "#FFD23FFF", "EnemyFillTexture": "fills/Dots", "Typeshooting": "MachineGun"}
+
+
+def runner_layout(rows):
+    # rows: (x, z, speed) places in front of the spawner, all facing the player.
+    return {"type": "PositionData", "Positions": [
+        {"Position": [x, 0, z], "Rotation": [0, 1, 0, 0], "Type": 0, "SecondData": speed} for x, z, speed in rows]}
+
+
+LAYOUTS = {
+    "RunnersWide": [(-4, 0, 2.6), (-1.5, 1.5, 3.0), (1.5, 1.0, 2.8), (4, 0, 2.6), (0, 4, 3.4)],
+    "RunnersWedge": [(0, 0, 3.2), (-2, 2, 3.0), (2, 2, 3.0), (-4, 4, 2.8), (4, 4, 2.8), (0, 6, 3.6)],
+}
+
+
+def aim_screen():
+    bar = lambda name, pos, size: node(name, pos, size, [image(WHITE, target=False)])
+    aim = node("Aim", (0, 0), (150, 150), [], [
+        node("Ring", (0, 0), (150, 150), [image([1, 1, 1, 0.9], "Icons/Star", False)]),
+        bar("Up", (0, 52), (10, 40)), bar("Down", (0, -52), (10, 40)),
+        bar("Left", (-52, 0), (40, 10)), bar("Right", (52, 0), (40, 10)),
+        node("Dot", (0, 0), (18, 18), [image(RED, target=False)])], lo=(0, 0), active=False)
+    return {"name": "MachineGunAim", "layer": "UI",
+            "components": [{"type": "RectTransform"}, {"type": "Canvas", "SortOrder": 4, "MatchWidthOrHeight": 0},
+                           {"type": "CanvasGroup", "BlocksRaycasts": False}, {"type": "MachineGunUIAim", "Aim": "Aim"}],
+            "children": [aim]}
+
+
+def tutorial_screen():
+    return {"name": "MachineGunTutorial", "layer": "UI",
+            "components": [{"type": "RectTransform"}, {"type": "Canvas", "SortOrder": 6, "MatchWidthOrHeight": 0},
+                           {"type": "CanvasGroup", "BlocksRaycasts": False}, {"type": "MachineGunUITutorial"}],
+            "children": [node("Band", (0, -420), (1080, 300), [image(INK, target=False)], [
+                label("Hold", "HOLD TO FIRE!", 96, (0, 50), (1000, 130), GOLD),
+                label("Hint", "keep your finger down and sweep", 52, (0, -55), (1000, 90), SOFT)]),
+                node("Finger", (0, -160), (150, 150), [image(WHITE, "Icons/Check", False), pop(0.0, 0.7)])]}
+
+
+def timer_looks():
+    # Idle: the warning backing hidden; low time: it shows and breathes; end time: fast, bigger beats.
+    def clip(name, length, keys, warn):
+        return {"Name": name, "Length": length, "Loop": True, "Channels": [
+            {"Path": "", "Property": "Scale", "X": keys, "Y": keys, "Z": [[0, 1], [length, 1]]},
+            {"Path": "Warn", "Property": "Scale", "X": warn, "Y": warn, "Z": [[0, 1], [length, 1]]}]}
+    return {"type": "AnimatorController",
+            "Parameters": [{"Name": "low_time", "Kind": "Bool"}, {"Name": "end_time", "Kind": "Bool"}],
+            "DefaultState": "Idle",
+            "States": [{"Name": "Idle", "Clip": "Idle"}, {"Name": "Low", "Clip": "Low"}, {"Name": "End", "Clip": "End"}],
+            "Transitions": [
+                {"From": "Idle", "To": "Low", "Conditions": [{"Parameter": "low_time", "Mode": "If"}]},
+                {"From": "", "To": "End", "Conditions": [{"Parameter": "end_time", "Mode": "If"}]}],
+            "Clips": [clip("Idle", 1, [[0, 1], [1, 1]], [[0, 0], [1, 0]]),
+                      clip("Low", 0.8, [[0, 1], [0.4, 1.08], [0.8, 1]], [[0, 1], [0.8, 1]]),
+                      clip("End", 0.4, [[0, 1], [0.2, 1.18], [0.4, 1]], [[0, 1], [0.2, 1.1], [0.4, 1]])]}
+
+
+def finale_hud():
+    counter = node("AmmoCounter", (0, -250), (420, 150), [image(INK, target=False)], [
+        node("Icon", (-130, 0), (110, 110), [image(WHITE, "Icons/Syringe", False)]),
+        node("Count", (60, 0), (240, 140), [text("0", 100, GOLD), {"type": "RemaningShootsBalonUI"}]),
+        label("Caption", "DARTS", 40, (0, -100), (300, 60), SOFT)], lo=(0.5, 1), active=False)
+    more = node("MoreDarts", (0, 300), (560, 170), [image(GREEN), click("MoreBallonsUI", "Clicked", "MoreDarts"),
+                {"type": "MoreBallonsUI", "Animation": "MoreDarts/Icons"}, pop(0.0, 0.8)], [
+        node("AdIcon", (-200, 0), (100, 100), [image(WHITE, "Icons/Advert", False)]),
+        label("Label", "+5 DARTS", 76, (50, 0), (400, 150)),
+        node("Icons", (0, 0), (10, 10), [{"type": "HeadshootAnimationUI", "RefObject": "hud/HeadshotIcon", "Time": 0.5,
+                                           "GoPosition": "MoreDarts/Icons", "StartPositionRect": "AmmoCounter/Icon",
+                                           "FinalScale": 1}])], lo=(0.5, 0), active=False)
+    timer = node("TopTimer", (0, -250), (620, 170), [image(INK, target=False),
+                 {"type": "Animator", "Controller": "finales/TimerLooks", "IkPass": False},
+                 {"type": "UITopTimer", "Text": "TopTimer/Seconds", "FillImg": "TopTimer/Bar/Fill", "LowTimeValue": 5,
+                  "EndTimeValue": 2.5, "Anim": "TopTimer"}], [
+        node("Warn", (0, 0), (640, 190), [image([1, 0.25, 0.3, 0.85], target=False)]),
+        node("Clock", (-220, 20), (100, 100), [image(WHITE, "Icons/Star", False)]),
+        node("Seconds", (40, 20), (300, 120), [text("0", 100)]),
+        node("Bar", (0, -55), (540, 30), [image([1, 1, 1, 0.25], target=False)], [
+            node("Fill", (0, 0), (0, 0), [{"type": "Image", "Color": GOLD, "DrawMode": "Filled", "Fill": "Horizontal",
+                                           "RaycastTarget": False}], lo=(0, 0), hi=(1, 1))])], lo=(0.5, 1), active=False)
+    timer_headshots = node("TimerHeadshots", (-40, -170), (300, 110), [], [
+        node("Icon", (-100, 0), (96, 96), [image(GOLD, "Icons/Star", False)]),
+        node("Seconds", (50, 0), (200, 100), [text("+1s", 60)])], lo=(1, 1), active=False)
+    return {"name": "FinaleHud", "layer": "UI",
+            "components": [{"type": "RectTransform", "AnchorMin": [0, 0], "AnchorMax": [1, 1], "SizeDelta": [0, 0]},
+                           {"type": "MainUISetter", "TimerHeadshoots": "TimerHeadshots", "MoreDartsUI": "MoreDarts",
+                            "AmmoCounterFinish": "AmmoCounter", "TimerFinish": "TopTimer", "TimerTop": "TopTimer"}],
+            "children": [counter, more, timer, timer_headshots]}
+
+
+MATERIALS = {
+    "BalloonGold": material("#FFD23FFF", rim=0.5), "BalloonViolet": material("#B86BFFFF", rim=0.5),
+    "BalloonRed": material("#FF4D4DFF", rim=0.5), "BalloonString": material("#F4F0FFFF"),
+    "Dynamite": material("#3A2530FF"), "HeliBody": material("#2FB8A6FF", rim=0.4), "HeliDark": material("#2A2438FF"),
+    "HeliGlass": material("#9EE7FFFF", rim=0.8), "RunnerGold": material("#FFC233FF"), "RunnerDark": material("#30263FFF"),
+    "RunnerSkin": material("#F2B38CFF"), "RunnerSack": material("#B98B5AFF"), "FlaskGlass": material("#BDF6FF99", "Lit", 0.9),
+    "FlaskLiquid": material("#7CF5FFFF", rim=0.6), "GunBody": material("#2A2438FF"), "GunMetal": material("#8A8FA8FF"),
+}
+
+
 def main(root):
     write(root, "templates/ui/InMidPowerUpPopUp", power_up_pop_up(False))
     write(root, "templates/ui/FreePowerUpPopUp", power_up_pop_up(True))
+    write(root, "templates/ui/MachineGunAim", aim_screen())
+    write(root, "templates/ui/MachineGunTutorial", tutorial_screen())
+    write(root, "templates/ui/FinaleHud", finale_hud())
+    write(root, "data/finales/TimerLooks", timer_looks())
+    for key in BALLOONS:
+        write(root, "templates/finales/" + key, balloon(key))
+    write(root, "templates/finales/Helicopter", helicopter())
+    write(root, "templates/finales/CoinRunner", coin_runner())
+    write(root, "templates/finales/FillTarget", fill_target())
+    write(root, "templates/shooting/guns/MachineGun", machine_gun())
+    write(root, "data/shooting/skins/MachineGun", machine_gun_record())
+    for key, rows in LAYOUTS.items():
+        write(root, "data/finales/" + key, runner_layout(rows))
+    for key, value in MATERIALS.items():
+        write(root, "data/finales/materials/" + key, value)
 
 
 if __name__ == "__main__":

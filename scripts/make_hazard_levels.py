@@ -9,6 +9,7 @@ import json
 from pathlib import Path
 
 import make_levels as base
+from make_scenery import dress_level
 
 CONTENT = Path(__file__).resolve().parent.parent / "content"
 # The number of the first of these levels: they follow the last level shipped before them.
@@ -127,14 +128,14 @@ def level(index, plan):
     objectives.append("Route/Finish")
     ground = {"name": "Ground", "position": [0, -0.6, z / 2], "scale": [160, 0.2, z + 120],
               "components": [{"type": "MeshRenderer", "Mesh": "Box", "Materials": ["materials/Ground"]}, {"type": "BoxCollider"}]}
-    return {
+    return dress_level({
         "name": f"Level{n}",
         "components": [{"type": "BossLevelData", "IsBossLevel": False}],
         "children": [ground,
                      {"name": "Route", "components": [{"type": "Spline"}], "children": route},
                      {"template": "player/Rig", "name": "PlayerRig",
                       "overrides": {".": {"SplineFollower": {"Spline": "Route", "Speed": plan["speed"]},
-                                          "MovingController": {"Objectives": objectives}}}}]}
+                                          "MovingController": {"Objectives": objectives}}}}]}, n, "Route/Finish")
 
 
 def set_level_count(count):

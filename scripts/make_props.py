@@ -128,8 +128,8 @@ def swallow_dart():
 def ufo_dart():
     return {
         "look": [
-            mesh("Saucer", "Sphere", "Saucer", (0, 0.06, 0.02), scale=(0.12, 0.025, 0.12)),
-            mesh("Dome", "Sphere", "Dome", (0, 0.08, 0.02), scale=(0.05, 0.04, 0.05), shadows=False),
+            mesh("Saucer", "Sphere", "Saucer", (0, 0.045, 0.03), scale=(0.08, 0.018, 0.08)),
+            mesh("Dome", "Sphere", "Dome", (0, 0.058, 0.03), scale=(0.035, 0.028, 0.035), shadows=False),
         ],
         "components": [{"type": "UfoBullet", "UfoPrefab": "powerups/Ufo"}],
     }
@@ -232,8 +232,8 @@ def shield():
         {"type": "Armor", "DestroyOnShoot": True, "EnablePart": "Pieces"},
         {"type": "ShieldSetter"}],
         "children": [
-            mesh("Board", "Box", "Shield", scale=(1.0, 1.4, 0.1)),
-            mesh("Rim", "Box", "ShieldRim", (0, 0, 0.01), scale=(1.1, 1.5, 0.08)),
+            mesh("Board", "Box", "Shield", scale=(1.0, 1.4, 0.14)),
+            mesh("Rim", "Box", "ShieldRim", scale=(1.1, 1.5, 0.08)),
             mesh("Boss", "Sphere", "ShieldRim", (0, 0, -0.06), scale=(0.3, 0.3, 0.12)),
             pieces]}
 

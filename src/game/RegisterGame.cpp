@@ -1,6 +1,7 @@
 #include "game/RegisterGame.h"
 
 #include "game/enemies/RegisterEnemies.h"
+#include "game/finales/RegisterFinales.h"
 #include "game/flow/RegisterFlow.h"
 #include "game/hazards/RegisterHazards.h"
 #include "game/persistence/xPrefs.h"
@@ -12,6 +13,7 @@
 #include "game/route/RegisterRoute.h"
 #include "game/services/RegisterServices.h"
 #include "game/settings/RegisterColorSchemes.h"
+#include "game/settings/RegisterSettings.h"
 #include "game/shooting/RegisterShooting.h"
 #include "game/shop/RegisterShop.h"
 #include "platform/reflect/Registry.h"
@@ -28,7 +30,9 @@ void RegisterGame(engine::Registry& registry)
     RegisterRoute(registry);
     RegisterShop(registry);
     RegisterOffers(registry);
+    RegisterFinales(registry);
     RegisterQa(registry);
+    RegisterSettings(registry);
     RegisterEnemies(registry);
     RegisterHazards(registry);
     RegisterPowerups(registry);

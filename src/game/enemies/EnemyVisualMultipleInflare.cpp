@@ -20,8 +20,12 @@ void EnemyVisualMultipleInflare::UpdateRenderers()
             ConectedRenderers[i]->SetBlendShapeWeight(0, CurentDamage / static_cast<float>(i + 1));
 }
 
+// An explosive set bursts every part's visual, the bursting one's included: it plays once.
 void EnemyVisualMultipleInflare::Dead()
 {
+    if (deaded_)
+        return;
+    deaded_ = true;
     WasDeaded.Invoke();
     for (const engine::Ref<EnimyDeadparts>& piece : DeadPartsList)
         if (piece)

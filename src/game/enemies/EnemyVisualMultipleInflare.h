@@ -29,6 +29,9 @@ public:
     void Dead() override;
 
     static void Register(engine::Registry& registry);
+
+private:
+    bool deaded_ = false;
 };
 
 }

@@ -6,8 +6,10 @@
 #include "game/persistence/GamePrefs.h"
 #include "game/route/MovingController.h"
 #include "game/services/ClickInvoke.h"
+#include "game/services/RateUsSettings.h"
 #include "game/shooting/SyringeSkinSetter.h"
 #include "game/shooting/MouseOverUILayerObject.h"
+#include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/ProcessClock.h"
@@ -20,6 +22,7 @@ namespace {
 
 // Presses in this band at the top of the screen never start a level, whatever the screen size.
 constexpr float kTopBandPixels = 300.0f;
+constexpr int kGameFrameRate = 60;
 
 struct GameManagerStatics {
     engine::Notification<> GameWasStarted;
@@ -31,7 +34,14 @@ GameManager* GameManager::Instance() { return InstanceOf<GameManager>(); }
 
 engine::Notification<>& GameManager::GameWasStarted() { return engine::Statics<GameManagerStatics>().GameWasStarted; }
 
-void GameManager::Awake() { SetInstance(this); }
+// A phone must not dim and lock while the player aims.
+void GameManager::Awake()
+{
+    SetInstance(this);
+    engine::Application& application = engine::Application::Current();
+    application.ScreenSleepAllowed = false;
+    application.TargetFrameRate = kGameFrameRate;
+}
 
 void GameManager::Start()
 {
@@ -110,8 +120,13 @@ void GameManager::Win()
     won_ = true;
     IsPlaying = false;
     GamePrefs::SetCurrentLevel(GamePrefs::GetCurrentLevel() + 1);
-    if (UIManager* screens = UIManager::Instance())
-        screens->Win();
+    const auto showWin = [] {
+        if (UIManager* screens = UIManager::Instance())
+            screens->Win();
+    };
+    RateUsSettings* rateUs = RateUsSettings::Instance();
+    if (!rateUs || !rateUs->CeckToShow(showWin))
+        showWin();
     if (ClickInvoke* analytics = ClickInvoke::Instance())
         analytics->LevelPassed();
     SyringeSkinSetter::LevelIsComplited();

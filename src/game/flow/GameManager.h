@@ -31,6 +31,8 @@ public:
     void Lose();
     void Revived();
     bool IsWaitingForTap() const { return IsSequenceRunning(waiting_); }
+    // The first tap has started the level.
+    bool HasStarted() const { return started_; }
     bool WasSeted() const { return wasSeted_; }
     // The level ended in a win (and was not lost first).
     bool HasWon() const { return won_; }

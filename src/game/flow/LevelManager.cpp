@@ -5,6 +5,7 @@
 #include "game/persistence/GamePrefs.h"
 #include "game/services/RemoteConfigSetter.h"
 #include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/reflect/Registry.h"
 
@@ -50,6 +51,15 @@ void LevelManager::Init()
         waitingForRemote_ = false;
     }
     const std::string key = GetLoadingLevelKey();
+    // However often Init comes, one level stands in the scene: the right one.
+    if (key == loadingKey_)
+        return;
+    const bool levelStands = level_ && !level_->IsDestroyed();
+    if (levelStands && key == OldLoadedLevel_)
+        return;
+    if (engine::GameObject* stale = level_.Get())
+        GetEngine().Destroy(*stale);
+    level_ = nullptr;
     if (key != OldLoadedLevel_ || !curentObj_)
         Load(key);
     else
@@ -75,6 +85,7 @@ std::string LevelManager::GetLoadingLevelKey() const
 void LevelManager::Load(const std::string& key)
 {
     engine::Log::Info("loading level '" + key + "'");
+    loadingKey_ = key;
     const engine::LoadHandle handle = engine::AsyncLoader::Current().Load(key);
     StartSequence(WaitUntilFinish(handle, key));
 }
@@ -90,6 +101,13 @@ engine::Sequence LevelManager::WaitUntilFinish(engine::LoadHandle handle, std::s
             break;
     }
     std::shared_ptr<engine::LoadedTemplate> loaded = loader.Take(handle);
+    // A later Init asked for another level meanwhile: this one is not wanted any more.
+    if (key != loadingKey_) {
+        if (loaded)
+            loader.Release(loaded);
+        co_return;
+    }
+    loadingKey_.clear();
     if (!loaded) {
         // A key that cannot load must not leave the player on the splash for ever.
         const std::string fallback = FallbackKey(key);
@@ -120,7 +138,7 @@ std::string LevelManager::FallbackKey(const std::string& failed) const
 void LevelManager::InstanciateObject(const engine::LoadedTemplate& loaded)
 {
     engine::Log::Info("level '" + loaded.Key() + "' created");
-    engine::AsyncLoader::Current().Instantiate(loaded);
+    level_ = engine::AsyncLoader::Current().Instantiate(loaded);
     Invoke("SetLoaded", 0.1f);
 }
 

@@ -53,6 +53,9 @@ private:
 
     std::shared_ptr<engine::LoadedTemplate> curentObj_;
     std::string OldLoadedLevel_ = "-10";
+    // The key being loaded now (empty when no load is under way) and the level it last created.
+    std::string loadingKey_;
+    engine::Ref<engine::GameObject> level_;
     bool waitingForRemote_ = false;
     std::uint64_t remoteListener_ = 0;
 };

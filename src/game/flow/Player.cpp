@@ -30,6 +30,9 @@ void Player::TakeHit(float amount, engine::Transform* source)
 {
     if (!IsAlive)
         return;
+    // A won level is over: an enemy still swinging during the win delay hurts nobody.
+    if (const GameManager* manager = GameManager::Instance(); manager && manager->HasWon())
+        return;
     LastHitBy = engine::Ref<engine::Transform>(source);
     CurentHealth -= amount;
     WasHited.Raise();

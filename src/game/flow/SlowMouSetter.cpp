@@ -10,11 +10,19 @@ SlowMouSetter* SlowMouSetter::Instance() { return InstanceOf<SlowMouSetter>(); }
 
 void SlowMouSetter::Awake() { SetInstance(this); }
 
+// Its time-out goes with the scene: the next scene must not start slowed.
+void SlowMouSetter::OnDestroy()
+{
+    if (slowOn_ && engine::Time::TimeScale() == SlowMowValue)
+        engine::Time::SetTimeScale(1.0f);
+}
+
 void SlowMouSetter::SetSlowMou()
 {
     if (!CanSeet)
         return;
     engine::Time::SetTimeScale(SlowMowValue);
+    slowOn_ = true;
     StopSequence(timeout_);
     timeout_ = StartSequence(EndWhenTooLong());
     OnSlowMowEnabled.Invoke();
@@ -41,6 +49,7 @@ void SlowMouSetter::UnsetSlowMou()
     if (!CanSeet)
         return;
     StopSequence(timeout_);
+    slowOn_ = false;
     engine::Time::SetTimeScale(1.0f);
     OnSlowMowDisabled.Invoke();
 }

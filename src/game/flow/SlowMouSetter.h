@@ -19,6 +19,7 @@ public:
     float MaxSlowRealSeconds = 1.5f;
 
     void Awake() override;
+    void OnDestroy() override;
 
     void SetSlowMou();
     void UnsetSlowMou();
@@ -29,6 +30,7 @@ private:
     engine::Sequence EndWhenTooLong();
 
     engine::SequenceId timeout_ = 0;
+    bool slowOn_ = false;
 };
 
 }

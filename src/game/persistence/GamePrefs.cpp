@@ -1,6 +1,7 @@
 #include "game/persistence/GamePrefs.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "game/persistence/xPrefs.h"
 #include "platform/core/Engine.h"
@@ -12,7 +13,11 @@ namespace {
 
 struct GamePrefsStatics {
     engine::Notification<int> CoinsRefreshed;
+    // Coins of payouts already saved that have not landed on the counter yet.
+    int Landing = 0;
 };
+
+int& LandingCoins() { return engine::Statics<GamePrefsStatics>().Landing; }
 
 const std::string kCoins = "coins";
 const std::string kTotalCoin = "TotalCoin";
@@ -43,6 +48,20 @@ constexpr int kMaxLevel = 1'000'000;
 
 int ReadCounter(const std::string& key, int most) { return std::clamp(xPrefs::GetInt(key, 0), 0, most); }
 constexpr int kNoPowerUp = -10;
+constexpr float kDefaultMoveSpeed = 15.0f;
+// Route units per second; beyond this a rider would fly past arenas in a frame.
+constexpr float kMaxMoveSpeed = 1000.0f;
+
+// a + b for a non-negative b, held at the most a counter reads back instead of overflowing.
+int SaturatingAdd(int a, int b) { return static_cast<int>(std::min<long long>(static_cast<long long>(a) + b, kMaxCount)); }
+
+bool RefusedNegative(const char* operation, int count)
+{
+    if (count >= 0)
+        return false;
+    engine::Log::Warning(std::string(operation) + " refused a negative amount: " + std::to_string(count));
+    return true;
+}
 
 }
 
@@ -55,30 +74,56 @@ int GamePrefs::GetSavedCoins() { return std::clamp(engine::DevicePrefs::SavedInt
 int GamePrefs::IncreaseCoins(int count)
 {
     const int coins = GetCoins();
+    if (RefusedNegative("IncreaseCoins", count))
+        return coins;
     AddTotalCoins(count);
-    const int total = coins + count;
+    const int total = SaturatingAdd(coins, count);
     xPrefs::SetInt(kCoins, total);
-    OnCoinsRefresgEvent().Raise(total);
+    OnCoinsRefresgEvent().Raise(GetShownCoins());
     engine::DevicePrefs::Save();
     return total;
 }
 
+void GamePrefs::BeginPayout(int amount)
+{
+    if (RefusedNegative("BeginPayout", amount))
+        return;
+    AddTotalCoins(amount);
+    xPrefs::SetInt(kCoins, SaturatingAdd(GetCoins(), amount));
+    LandingCoins() = SaturatingAdd(LandingCoins(), amount);
+    engine::DevicePrefs::Save();
+}
+
+void GamePrefs::LandCoins(int count)
+{
+    LandingCoins() -= std::clamp(count, 0, LandingCoins());
+    OnCoinsRefresgEvent().Raise(GetShownCoins());
+}
+
+int GamePrefs::GetShownCoins() { return std::max(GetCoins() - LandingCoins(), 0); }
+
 int GamePrefs::DecreaseCoins(int count)
 {
+    if (RefusedNegative("DecreaseCoins", count))
+        return GetCoins();
     const int remaining = GetCoins() - count;
     if (remaining < 0) {
         engine::Log::Warning("Decrease fail, new value is " + std::to_string(remaining));
     } else {
         xPrefs::SetInt(kCoins, remaining);
-        OnCoinsRefresgEvent().Raise(remaining);
+        OnCoinsRefresgEvent().Raise(GetShownCoins());
     }
     engine::DevicePrefs::Save();
     return remaining;
 }
 
-bool GamePrefs::CheckEnoughCoins(int decrease) { return GetCoins() - decrease >= 0; }
+bool GamePrefs::CheckEnoughCoins(int decrease) { return static_cast<long long>(GetCoins()) - decrease >= 0; }
 int GamePrefs::GetTotalCoins() { return ReadCounter(kTotalCoin, kMaxCount); }
-void GamePrefs::AddTotalCoins(int add) { xPrefs::SetInt(kTotalCoin, GetTotalCoins() + add); }
+void GamePrefs::AddTotalCoins(int add)
+{
+    if (!RefusedNegative("AddTotalCoins", add))
+        xPrefs::SetInt(kTotalCoin, SaturatingAdd(GetTotalCoins(), add));
+}
 
 int GamePrefs::GetCurrentLevel() { return ReadCounter(kCurrentLevel, kMaxLevel); }
 
@@ -86,6 +131,8 @@ void GamePrefs::SetCurrentLevel(int levelIndex)
 {
     engine::Log::Info("setedLevel" + std::to_string(levelIndex));
     xPrefs::SetInt(kCurrentLevel, levelIndex);
+    // The level reached must survive a kill right after the win.
+    engine::DevicePrefs::Save();
 }
 
 void GamePrefs::SetStarted() { xPrefs::SetInt(kOpenedLevel, GetCurrentLevel()); }
@@ -99,7 +146,12 @@ int GamePrefs::GetCurentPowerUp() { return xPrefs::GetInt(kPowerUp, kNoPowerUp);
 void GamePrefs::SetPowerUp(int index) { xPrefs::SetInt(kPowerUp, index); }
 void GamePrefs::ResetPowerUp() { xPrefs::SetInt(kPowerUp, kNoPowerUp); }
 int GamePrefs::GetCurentWatchedSkin(int id) { return ReadCounter(kWatchedSkin + std::to_string(id), kMaxCount); }
-void GamePrefs::AddCurentWatchedSkin(int id) { xPrefs::SetInt(kWatchedSkin + std::to_string(id), GetCurentWatchedSkin(id) + 1); }
+void GamePrefs::AddCurentWatchedSkin(int id)
+{
+    xPrefs::SetInt(kWatchedSkin + std::to_string(id), SaturatingAdd(GetCurentWatchedSkin(id), 1));
+    // A watched advert is paid for in the player's time: its count must not wait for the next coin.
+    engine::DevicePrefs::Save();
+}
 
 int GamePrefs::GetHeadshoots() { return ReadCounter(kHeadshots, kMaxCount); }
 void GamePrefs::AddHeadshoots() { xPrefs::SetInt(kHeadshots, GetHeadshoots() + 1); }
@@ -124,7 +176,12 @@ int GamePrefs::GetSetedTestingGroup() { return xPrefs::GetInt(kTestingGroup, -1)
 void GamePrefs::SetSetedTestingGroup(int value) { xPrefs::SetInt(kTestingGroup, value); }
 std::string GamePrefs::GetCurentGldGroup() { return xPrefs::GetString(kGldGroup, "A"); }
 void GamePrefs::SetCurentGldGroup(const std::string& value) { xPrefs::SetString(kGldGroup, value); }
-float GamePrefs::GetMoveSpeed() { return xPrefs::GetFloat(kMoveSpeed, 15.0f); }
+// A stored speed of zero, below zero or absurdly high would stall the rider or run it backwards.
+float GamePrefs::GetMoveSpeed()
+{
+    const float speed = xPrefs::GetFloat(kMoveSpeed, kDefaultMoveSpeed);
+    return std::isfinite(speed) && speed > 0.0f && speed <= kMaxMoveSpeed ? speed : kDefaultMoveSpeed;
+}
 void GamePrefs::SetMoveSpeed(float value) { xPrefs::SetFloat(kMoveSpeed, value); }
 bool GamePrefs::IsVisibleText() { return xPrefs::GetBool(kVisibleText, false); }
 void GamePrefs::SetIsVisibleText(bool value) { xPrefs::SetBool(kVisibleText, value); }

@@ -8,7 +8,8 @@ namespace game {
 // Every saved value of the game by name, each through the tamper-evident store, with its default.
 class GamePrefs {
 public:
-    // Raised with the new coin total after every successful coin change.
+    // Raised with the coin total the counter shows after every successful coin change and every
+    // coin that lands.
     static engine::Notification<int>& OnCoinsRefresgEvent();
 
     static int GetCoins();
@@ -18,6 +19,12 @@ public:
     // Negative on failure (not enough coins): nothing changes then.
     static int DecreaseCoins(int count);
     static bool CheckEnoughCoins(int decrease);
+    // A payout is saved whole, once, when it starts (a kill mid-flight loses none of it); its coins
+    // then land on the counter one by one through LandCoins, which never saves.
+    static void BeginPayout(int amount);
+    static void LandCoins(int count);
+    // The balance less what is still flying to the counter: what coin labels show.
+    static int GetShownCoins();
     static int GetTotalCoins();
     static void AddTotalCoins(int add);
 

@@ -14,7 +14,7 @@ constexpr float kRocketDartSeconds = 7.0f;
 
 }
 
-void RocketPowerUp::Start()
+void RocketPowerUp::Awake()
 {
     curentBullet_ = GetComponent<Bulet>();
     if (!curentBullet_)

@@ -23,7 +23,8 @@ public:
     // The strike group, inactive under the dart until it goes off.
     engine::Ref<engine::GameObject> RocketPlayable;
 
-    void Start() override;
+    // Hooks the dart as it is made: a dart may be thrown in the frame it appears.
+    void Awake() override;
 
     void EnableFlayTimer(float time) { Invoke("Babum", time); }
     void Babum();

@@ -26,7 +26,7 @@ constexpr float kSwallowDartAfter = 0.2f;
 
 }
 
-void SoskaPowerUp::Start()
+void SoskaPowerUp::Awake()
 {
     curentBullet_ = GetComponent<Bulet>();
     if (curentBullet_)

@@ -25,7 +25,8 @@ public:
     float MaxValueSack = 300.0f;
     engine::Ref<engine::GameObject> DestroyParticle;
 
-    void Start() override;
+    // Hooks the dart as it is made: a dart may be thrown in the frame it appears.
+    void Awake() override;
 
     void IsInsideEnemy(Enemy& enemy);
     void SetBlendShape(float amount);

@@ -10,7 +10,7 @@
 
 namespace game {
 
-void TntPowerUp::Start()
+void TntPowerUp::Awake()
 {
     curentBullet_ = GetComponent<Bulet>();
     if (!curentBullet_)

@@ -23,7 +23,8 @@ public:
     float BabumTimeNotEntered = 10.0f;
     bool FeedbackTextInformation = true;
 
-    void Start() override;
+    // Hooks the dart as it is made: a dart may be thrown in the frame it appears.
+    void Awake() override;
 
     void EnableFlayTimer(float time) { Invoke("Babum", time); }
     void Babum();

@@ -9,7 +9,7 @@
 
 namespace game {
 
-void UfoBullet::Start()
+void UfoBullet::Awake()
 {
     curentBullet_ = GetComponent<Bulet>();
     if (curentBullet_)

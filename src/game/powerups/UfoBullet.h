@@ -18,7 +18,8 @@ public:
     // The saucer's template, carrying a UfoFlay.
     engine::TemplateKey UfoPrefab;
 
-    void Start() override;
+    // Hooks the dart as it is made: a dart may be thrown in the frame it appears.
+    void Awake() override;
     void IsInsideEnemy(Enemy& enemy);
 
     static void Register(engine::Registry& registry);

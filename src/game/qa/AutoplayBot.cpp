@@ -1,6 +1,10 @@
 #include "game/qa/AutoplayBot.h"
 
+#include "game/qa/BotBalloonFinale.h"
+#include "game/qa/BotFillFinale.h"
+
 #include <cmath>
+#include <random>
 
 #include <glm/geometric.hpp>
 #include <nlohmann/json.hpp>
@@ -15,6 +19,7 @@
 #include "game/flow/RestartButton.h"
 #include "game/hud/HeadshootCounter.h"
 #include "game/persistence/GamePrefs.h"
+#include "game/qa/AutoplayBotPrompts.h"
 #include "game/results/LoseUI.h"
 #include "game/results/WinMultipler.h"
 #include "game/route/MovingArena.h"
@@ -56,7 +61,7 @@ constexpr float kRetargetSeconds = 2.5f;
 constexpr float kReleaseDelay = 0.23f;
 // A tap that has not released its dart after this long (game seconds) is tried again.
 constexpr float kRetapSeconds = 0.8f;
-// A few pixels of hand shake, drawn from the seeded source so a seed replays the same run.
+// A few pixels of hand shake, drawn from the bot's own stream seeded by the run's seed.
 constexpr float kShakePixels = 4.0f;
 
 double Now() { return engine::Time::RealtimeSinceStartup(); }
@@ -76,6 +81,7 @@ int Priority(BodyPartType type)
 void AutoplayBot::Begin(int firstLevel, int lastLevel, const engine::AutoplaySettings& settings)
 {
     settings_ = settings;
+    shake_.generator.seed(settings.Seed);
     firstLevel_ = firstLevel;
     lastLevel_ = lastLevel;
     level_ = firstLevel;
@@ -101,7 +107,9 @@ std::vector<std::string> AutoplayBot::TakeLines()
 
 void AutoplayBot::Update()
 {
-    if (heldFrames_ >= 0 && ++heldFrames_ >= kTapFrames && GetEngine().GetClock().fixedStepCount >= pressStep_ + kTapSteps)
+    // A frozen game takes no steps (a finale's advert): there the frames alone hold the tap.
+    const bool stepsSeen = GetEngine().GetClock().fixedStepCount >= pressStep_ + kTapSteps || engine::Time::TimeScale() == 0.0f;
+    if (heldFrames_ >= 0 && ++heldFrames_ >= kTapFrames && stepsSeen)
         ReleaseTap();
     hazards_.GiveWhenWaiting();
     if (state_ == State::Done)
@@ -113,6 +121,8 @@ void AutoplayBot::Update()
         lookFrom_ = Now();
         return;
     }
+    if (AnswerPrompt())
+        return;
     switch (state_) {
     case State::WaitingForLevel: StartLevel(); break;
     case State::Playing: WatchRide(); break;
@@ -130,6 +140,21 @@ void AutoplayBot::Update()
     }
 }
 
+// A question over the play (rate-us, a privacy page) gets its look and its answer before anything else.
+bool AutoplayBot::AnswerPrompt()
+{
+    engine::GameObject* prompt = AutoplayBotPrompts::Showing(GetEngine());
+    if (!prompt)
+        return false;
+    if (prompt_.Get() != prompt) {
+        prompt_ = prompt;
+        lookFrom_ = Now();
+    }
+    if (heldFrames_ < 0 && Looked())
+        TapObject(AutoplayBotPrompts::Answer(*prompt));
+    return true;
+}
+
 // A fresh level, or the same one again after a restart. The tap goes to the middle of the screen:
 // below the top band and clear of the start screen's buttons.
 void AutoplayBot::StartLevel()
@@ -144,6 +169,7 @@ void AutoplayBot::StartLevel()
     subscribed_ = false;
     dartInHand_ = nullptr;
     darts_ = revives_ = kills_ = coins_ = headshots_ = 0;
+    coinsBeforeFinale_ = -1;
     aimedAt_.clear();
     hazards_.NewLevel(*this);
     levelStartSeconds_ = Now();
@@ -163,9 +189,12 @@ void AutoplayBot::WatchRide()
     if (mover && mover->IsOnArena && mover->ActualArena)
         stops_.insert(mover->ActualArena.Get());
     CountDarts();
+    WatchFinale();
     hazards_.NotePowerUp(dartInHand_.Get());
-    if (!settings_.HoldFire)
+    if (!settings_.HoldFire) {
         Aim();
+        gunner_.Play(GetEngine());
+    }
     const GameManager* manager = GameManager::Instance();
     if (!manager || !manager->WasSeted())
         return;
@@ -173,6 +202,7 @@ void AutoplayBot::WatchRide()
     coins_ = InGameMoneyHelper::CurentEarnedMoney();
     headshots_ = HeadshootCounter::CurentHeadshoot();
     levelEndSeconds_ = Now();
+    gunner_.Lift(GetEngine());
     EnterState(manager->HasWon() ? State::Paying : State::Lost);
 }
 
@@ -279,7 +309,9 @@ void AutoplayBot::WriteLine(const std::string& result, const std::string& reason
                            {"paid", payout ? payout->GetMoneyResult() : 0},
                            {"revives", revives_},
                            {"bonus_kills", hazards_.BonusKills()},
-                           {"power_up", hazards_.PowerUpUsed()}};
+                           {"power_up", hazards_.PowerUpUsed()},
+                           {"finale", FinaleKind()},
+                           {"finale_coins", coinsBeforeFinale_ < 0 ? 0 : coins_ - coinsBeforeFinale_}};
     if (!reason.empty())
         line["reason"] = reason;
     lines_.push_back(line.dump());
@@ -371,6 +403,7 @@ void AutoplayBot::Aim()
     if (aimedDart_.Get() == mode->CurentBullet.Get() && now - aimedDartTime_ < kRetapSeconds)
         return;
     const glm::vec3 from = ReleasePoint(*mode);
+    hazards_.Survey(GetEngine());
     std::optional<glm::vec2> point;
     if (const std::optional<glm::vec3> prop = hazards_.PickTarget(GetEngine(), from, now))
         point = TapPointAt(*prop, nullptr, *mode);
@@ -382,6 +415,12 @@ void AutoplayBot::Aim()
     if (!point)
         if (const std::optional<glm::vec3> shield = hazards_.ShieldToBreak(GetEngine(), from, now))
             point = TapPointAt(*shield, nullptr, *mode);
+    if (!point)
+        if (const auto finale = FinaleTarget()) {
+            point = TapPointAt(finale->first, nullptr, *mode);
+            if (point)
+                aimedAt_[finale->second] = now;
+        }
     if (!point)
         return;
     aimedDart_ = mode->CurentBullet;
@@ -428,7 +467,7 @@ CharacterPartController* AutoplayBot::PickTarget(const glm::vec3& from)
                 continue;
             if (const auto aimed = aimedAt_.find(part); aimed != aimedAt_.end() && now - aimed->second < kRetargetSeconds)
                 continue;
-            if (hazards_.Blocked(GetEngine(), from, part->Parts.front()->GetTransform().Position()))
+            if (hazards_.Blocked(from, part->Parts.front()->GetTransform().Position()))
                 continue;
             const float score = distance + 100.0f * static_cast<float>(Priority(part->PartType));
             if (!best || score < bestScore) {
@@ -483,8 +522,44 @@ std::optional<glm::vec2> AutoplayBot::TapPointAt(glm::vec3 target, const Enemy* 
     const glm::vec2 size = engine::Input::ScreenSize();
     if (screen.z <= 0.0f || screen.x < 0.0f || screen.y < 0.0f || screen.x > size.x || screen.y > size.y)
         return std::nullopt;
-    const glm::vec2 shake(engine::Random::Range(-kShakePixels, kShakePixels), engine::Random::Range(-kShakePixels, kShakePixels));
+    std::uniform_real_distribution<float> pixels(-kShakePixels, kShakePixels);
+    const float shakeX = pixels(shake_.generator);
+    const glm::vec2 shake(shakeX, pixels(shake_.generator));
     return glm::vec2(screen.x, screen.y) + shake;
+}
+
+std::optional<std::pair<glm::vec3, const void*>> AutoplayBot::FinaleTarget() const
+{
+    const float now = engine::Time::GameTime();
+    const auto fresh = [this, now](const void* target) {
+        const auto aimed = aimedAt_.find(target);
+        return aimed == aimedAt_.end() || now - aimed->second >= kRetargetSeconds;
+    };
+    if (auto balloon = BotBalloonFinale::PickTarget(GetEngine(), fresh))
+        return balloon;
+    // The fill-up target takes every dart: a dose on its way does not make it wait.
+    if (const auto fill = BotFillFinale::Target(GetEngine()))
+        return std::make_pair(*fill, static_cast<const void*>(nullptr));
+    return std::nullopt;
+}
+
+// The earnings when the rider stops at the last arena, so the line can tell what the finale paid.
+void AutoplayBot::WatchFinale()
+{
+    const MovingController* mover = MovingController::Instance();
+    if (coinsBeforeFinale_ >= 0 || !mover || !mover->IsOnArena || mover->Objectives.empty())
+        return;
+    if (mover->ActualArena.Get() == mover->Objectives.back().Get())
+        coinsBeforeFinale_ = InGameMoneyHelper::CurentEarnedMoney();
+}
+
+std::string AutoplayBot::FinaleKind() const
+{
+    if (BotBalloonFinale::Present(GetEngine()))
+        return "balloons";
+    if (BotHelicopterFinale::Present(GetEngine()))
+        return "helicopter";
+    return BotFillFinale::Present(GetEngine()) ? "fill" : "none";
 }
 
 void AutoplayBot::Register(engine::Registry& registry)

@@ -1,4 +1,5 @@
 #pragma once
+#include "game/qa/BotHelicopterFinale.h"
 #include <map>
 #include <optional>
 #include <set>
@@ -10,9 +11,11 @@
 
 #include "game/qa/AutoplayHazards.h"
 #include "platform/core/AutoplayDriver.h"
+#include "platform/core/Random.h"
 #include "platform/core/Ref.h"
 
 namespace engine {
+class GameObject;
 class Transform;
 }
 
@@ -55,6 +58,7 @@ private:
     void FaceLoss();
     void Restart();
     void CloseAdvert();
+    bool AnswerPrompt();
     void WriteLine(const std::string& result, const std::string& reason);
     void Finish();
     void EnterState(State state);
@@ -70,8 +74,14 @@ private:
     CharacterPartController* PickTarget(const glm::vec3& from);
     glm::vec3 ReleasePoint(const ShootLogicSimple& mode) const;
     std::optional<glm::vec2> TapPointAt(glm::vec3 target, const Enemy* walker, const ShootLogicSimple& mode) const;
+    // A balloon or the fill-up target, when no enemy is left to aim at.
+    std::optional<std::pair<glm::vec3, const void*>> FinaleTarget() const;
+    void WatchFinale();
+    std::string FinaleKind() const;
 
     engine::AutoplaySettings settings_;
+    // Drawn from while aiming, which reads the scene only.
+    mutable engine::RandomSource shake_;
     State state_ = State::WaitingForLevel;
     int firstLevel_ = 1;
     int lastLevel_ = 1;
@@ -92,6 +102,7 @@ private:
     bool subscribed_ = false;
     std::set<const MovingArena*> finished_;
     std::set<const MovingArena*> stops_;
+    engine::Ref<engine::GameObject> prompt_;
     engine::Ref<Bulet> dartInHand_;
     int darts_ = 0;
     int revives_ = 0;
@@ -104,8 +115,11 @@ private:
     glm::vec3 releaseFromCamera_{0.0f};
     bool knowsRelease_ = false;
     float aimedDartTime_ = 0.0f;
-    // When each part was last aimed at, so a dart on its way is not followed by another.
-    std::map<const CharacterPartController*, double> aimedAt_;
+    // When each part (or balloon) was last aimed at, so a dart on its way is not followed by another.
+    std::map<const void*, double> aimedAt_;
+    BotHelicopterFinale gunner_;
+    // The run's earnings when the rider reached the finale, or -1 before.
+    int coinsBeforeFinale_ = -1;
     std::vector<std::string> lines_;
     AutoplayHazards hazards_;
 };

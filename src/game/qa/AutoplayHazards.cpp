@@ -131,12 +131,12 @@ std::optional<glm::vec3> AutoplayHazards::PickTarget(engine::Engine& engine, con
         return at;
     };
     for (PturBullet* rocket : engine.FindComponents<PturBullet>())
-        if (rocket->IsFlying() && Fresh(rocket, now) && !Blocked(engine, from, rocket->GetTransform().Position()))
+        if (rocket->IsFlying() && Fresh(rocket, now) && !Blocked(from, rocket->GetTransform().Position()))
             return choose(rocket, rocket->GetTransform().Position(), kHazardBotRocketRetarget);
     for (PiggyCoinBonus* piggy : engine.FindComponents<PiggyCoinBonus>()) {
         const glm::vec3 at = piggy->GetPosition() + glm::vec3(0.0f, 0.65f, 0.0f);
         if (!piggy->Exploded && !piggy->IsInflating() && Fresh(piggy, now) && glm::distance(at, rider) < kHazardBotReach &&
-            !Blocked(engine, from, at))
+            !Blocked(from, at))
             return choose(piggy, at, kHazardBotRetarget);
     }
     const std::vector<Enemy*> enemies = engine.FindComponents<Enemy>();
@@ -144,22 +144,26 @@ std::optional<glm::vec3> AutoplayHazards::PickTarget(engine::Engine& engine, con
         const glm::vec3 at = barrel->GetTransform().Position() + glm::vec3(0.0f, 0.65f, 0.0f);
         const auto near = std::count_if(enemies.begin(), enemies.end(), [&](const Enemy* enemy) { return WalksNear(*enemy, at, barrel->Radius); });
         if (!barrel->Exploded && barrel->CurentHealth >= barrel->MaxHealth && near >= kHazardBotBarrelCrowd && Fresh(barrel, now) &&
-            !Blocked(engine, from, at))
+            !Blocked(from, at))
             return choose(barrel, at, kHazardBotRetarget);
     }
     return std::nullopt;
 }
 
-bool AutoplayHazards::Blocked(engine::Engine& engine, const glm::vec3& from, const glm::vec3& to) const
+void AutoplayHazards::Survey(engine::Engine& engine)
 {
+    obstacles_.clear();
     for (const SaveMeDamage* hostage : engine.FindComponents<SaveMeDamage>())
         for (const engine::Collider* collider : hostage->Object().GetComponentsInChildren<engine::Collider>())
-            if (DistanceToSegment(collider->GetTransform().Position(), from, to) < kHazardBotClearance + 0.3f)
-                return true;
+            obstacles_.emplace_back(collider->GetTransform().Position(), kHazardBotClearance + 0.3f);
     for (const Armor* shield : engine.FindComponents<Armor>())
-        if (DistanceToSegment(shield->GetTransform().Position(), from, to) < kHazardBotShieldClearance)
-            return true;
-    return false;
+        obstacles_.emplace_back(shield->GetTransform().Position(), kHazardBotShieldClearance);
+}
+
+bool AutoplayHazards::Blocked(const glm::vec3& from, const glm::vec3& to) const
+{
+    return std::any_of(obstacles_.begin(), obstacles_.end(),
+                       [&](const auto& obstacle) { return DistanceToSegment(obstacle.first, from, to) < obstacle.second; });
 }
 
 // When no part of any enemy can be reached around the shields, a shield that breaks is worth a dart.

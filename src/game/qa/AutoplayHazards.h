@@ -2,6 +2,8 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <glm/vec3.hpp>
 
@@ -34,10 +36,12 @@ public:
     const std::string& PowerUpUsed() const { return used_; }
     int BonusKills() const { return bonusKills_; }
 
+    // Notes where the hostages and shields stand, once per aim (the checks below read it).
+    void Survey(engine::Engine& engine);
     // A prop worth a dart before any enemy part, seen from the dart's release point.
     std::optional<glm::vec3> PickTarget(engine::Engine& engine, const glm::vec3& from, float now);
     // A hostage or a shield stands too near the straight line from the release point to the target.
-    bool Blocked(engine::Engine& engine, const glm::vec3& from, const glm::vec3& to) const;
+    bool Blocked(const glm::vec3& from, const glm::vec3& to) const;
     // A breakable shield to shoot when nothing else can be reached.
     std::optional<glm::vec3> ShieldToBreak(engine::Engine& engine, const glm::vec3& from, float now);
 
@@ -50,6 +54,8 @@ private:
     int bonusKills_ = 0;
     bool listening_ = false;
     std::map<const void*, float> aimedAt_;
+    // Centres of what a dart must pass clear of, with the clearance each needs.
+    std::vector<std::pair<glm::vec3, float>> obstacles_;
 };
 
 }

@@ -1,9 +1,20 @@
 #include "game/qa/RegisterQa.h"
 
 #include "game/qa/AutoplayBot.h"
+#include "game/qa/FpsCounter.h"
+#include "game/qa/TestingRemoteOverride.h"
+#include "game/qa/TestingUIHelpper.h"
+#include "game/qa/TestingUIInstancer.h"
 
 namespace game {
 
-void RegisterQa(engine::Registry& registry) { AutoplayBot::Register(registry); }
+void RegisterQa(engine::Registry& registry)
+{
+    AutoplayBot::Register(registry);
+    TestingUIInstancer::Register(registry);
+    TestingUIHelpper::Register(registry);
+    TestingRemoteOverride::Register(registry);
+    FpsCounter::Register(registry);
+}
 
 }

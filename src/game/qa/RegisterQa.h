@@ -6,7 +6,7 @@ class Registry;
 
 namespace game {
 
-// Registers the QA tools: the autoplay bot.
+// Registers the QA tools: the autoplay bot, the hidden QA menu and the test-group override.
 void RegisterQa(engine::Registry& registry);
 
 }

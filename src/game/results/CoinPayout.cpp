@@ -6,7 +6,7 @@
 
 namespace game {
 
-CoinPayout::CoinPayout(int amount) : amount_(std::max(amount, 0)) {}
+CoinPayout::CoinPayout(int amount) : amount_(std::max(amount, 0)) { GamePrefs::BeginPayout(amount_); }
 
 int CoinPayout::Credit(int count)
 {
@@ -14,7 +14,7 @@ int CoinPayout::Credit(int count)
     if (credited == 0)
         return 0;
     paid_ += credited;
-    GamePrefs::IncreaseCoins(credited);
+    GamePrefs::LandCoins(credited);
     return credited;
 }
 

@@ -2,19 +2,19 @@
 
 namespace game {
 
-// What one coin payout still owes the saved balance. Coins are credited as they land; whatever has
-// not landed when the flight ends or is cut short is settled once, so a payout never pays its
-// amount twice nor loses part of it.
+// One coin payout: saved whole when it is made, so a kill at any moment keeps it, then landed on
+// the coin counter as its coins arrive. Whatever has not landed when the flight ends or is cut
+// short lands once, so the counter never shows the amount twice nor stops short of it.
 class CoinPayout {
 public:
-    // A negative amount owes nothing.
+    // A negative amount pays nothing.
     explicit CoinPayout(int amount);
 
-    // Credits up to count of what is still owed to the saved balance; returns what it credited.
+    // Lands up to count of what is still flying on the counter; returns what it landed.
     int Credit(int count);
-    // Takes everything still owed without crediting it; the caller credits it (once).
+    // Takes everything still flying without landing it; the caller lands it (once).
     int TakeRest();
-    // Credits everything still owed; returns what it credited.
+    // Lands everything still flying; returns what it landed.
     int Settle();
 
     int Amount() const { return amount_; }

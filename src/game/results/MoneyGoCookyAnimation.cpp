@@ -38,7 +38,8 @@ void MoneyGoCookyAnimation::PlayAnimation(int Value, OnFinishCalback finish)
 {
     if (!IsActiveAndEnabled()) {
         // Nothing can fly from a hidden element: pay at once instead of never.
-        AnimationMoneyIsFinish(std::max(Value, 0), finish);
+        CoinPayout payout(Value);
+        AnimationMoneyIsFinish(payout.TakeRest(), finish);
         return;
     }
     StartSequence(PlayAnimations(Value, std::move(finish)));
@@ -68,9 +69,10 @@ engine::Sequence MoneyGoCookyAnimation::PlayAnimations(int size, OnFinishCalback
     co_await engine::NextFrame();
 }
 
+// The rest was saved with the payout; here it lands on the counter.
 void MoneyGoCookyAnimation::AnimationMoneyIsFinish(int restSize, const OnFinishCalback& finish)
 {
-    GamePrefs::IncreaseCoins(restSize);
+    GamePrefs::LandCoins(restSize);
     if (finish)
         finish();
 }

@@ -20,10 +20,10 @@ class CoinPayout;
 // Called once when a coin flight is over.
 using OnFinishCalback = std::function<void()>;
 
-// Pays coins by flying coin pictures from this element to the coin counter: the saved balance
-// grows as each coin lands, with a light haptic tap, and the remainder is credited at the end.
-// A flight cut short (its element hidden or removed, a scene reload) credits at once whatever has
-// not landed yet, so no payout is lost or paid twice; its callback is then not called.
+// Pays coins by flying coin pictures from this element to the coin counter. The whole amount is
+// saved once when the flight starts; the counter grows as each coin lands, with a light haptic tap,
+// and the remainder lands at the end. A flight cut short (its element hidden or removed, a scene
+// reload) lands at once whatever is still flying; its callback is then not called.
 class MoneyGoCookyAnimation : public engine::Component {
 public:
     engine::Ref<engine::Transform> GoPosition;
@@ -37,7 +37,7 @@ public:
     void AnimationMoneyIsFinish(int restSize, const OnFinishCalback& finish);
     void TestAnimation();
 
-    // Coins of this flight still to be credited, across every flight under way.
+    // Coins still flying to the counter, across every flight under way.
     int OwedCoins() const;
 
     static void Register(engine::Registry& registry);

@@ -1,5 +1,6 @@
 #include "game/results/RegisterResults.h"
 
+#include "game/results/ArrowStopOnPress.h"
 #include "game/results/LoseUI.h"
 #include "game/results/MoneyEarnedAndKills.h"
 #include "game/results/MoneyGoCookyAnimation.h"
@@ -16,6 +17,7 @@ void RegisterResults(engine::Registry& registry)
     MultiplerArrowAnimation::Register(registry);
     MoneyGoCookyAnimation::Register(registry);
     WinMultipler::Register(registry);
+    ArrowStopOnPress::Register(registry);
     MoneyEarnedAndKills::Register(registry);
     LoseUI::Register(registry);
     PopInOnEnable::Register(registry);

@@ -30,14 +30,15 @@ void WinMultipler::Set()
 
 void WinMultipler::ClickedNoThanks()
 {
-    if (paying_)
+    // While the advert plays, its reward is still to come: the plain amount must not take its place.
+    if (paying_ || advertShowing_)
         return;
     Pay(MoneyMoveAnimationSimple.Get(), InGameMoneyHelper::CurentEarnedMoney());
 }
 
 void WinMultipler::ClickedRewarded()
 {
-    if (paying_)
+    if (paying_ || advertShowing_)
         return;
     if (ArrowAnimationMultiple)
         ArrowAnimationMultiple->StopMoving();
@@ -48,6 +49,7 @@ void WinMultipler::ClickedRewarded()
         return;
     }
     const engine::Ref<WinMultipler> self(this);
+    advertShowing_ = true;
     SdkFront::ShowRewarded(kPlacementWinMultiplier, [self](bool isSuccess) {
         if (WinMultipler* screen = self.Get())
             screen->OnRewardedAdsResult(isSuccess);
@@ -58,6 +60,7 @@ void WinMultipler::ClickedRewarded()
 
 void WinMultipler::OnRewardedAdsResult(bool isSuccess)
 {
+    advertShowing_ = false;
     if (!isSuccess || paying_)
         return;
     if (ClickInvoke* analytics = ClickInvoke::Instance())

@@ -16,7 +16,8 @@ class MultiplerArrowAnimation;
 
 // The win screen's payout: the level's coins as they are (no-thanks), or multiplied by the arrow's
 // band after a watched rewarded advert, flown to the coin counter; then OnFinishAnimations.
-// One payout per screen: a second tap or an advert result arriving after a payout began pays nothing.
+// One payout per screen: a second tap or an advert result arriving after a payout began pays nothing,
+// and no-thanks waits while the advert is on screen.
 class WinMultipler : public engine::Component {
 public:
     engine::Ref<engine::Text> EarnedMoneyT;
@@ -47,6 +48,7 @@ private:
 
     int ResultedMoney = 0;
     bool paying_ = false;
+    bool advertShowing_ = false;
 };
 
 }

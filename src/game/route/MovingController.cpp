@@ -39,6 +39,9 @@ void MovingController::ControlPointReached(engine::GameObject& point)
     if (!arena)
         return;
     CurentArena = IndexOf(arena);
+    // An arena missing from the list still stops the rider, so its finish must be heard too.
+    if (CurentArena < 0)
+        SubscribeTo(*arena);
     if (ActualArena.Get() != arena) {
         Stop();
         IsOnArena = true;
@@ -64,8 +67,10 @@ void MovingController::MoveNext(MovingArena& arena)
     const Player* player = Player::Instance();
     if (player && !player->IsAlive)
         return;
-    // An arena ahead cleared from afar finishes again when the player gets there.
-    if (CurentArena < IndexOf(&arena))
+    // Only the arena being played moves the ride: one ahead cleared from afar finishes again when
+    // the player gets there, and a late finish of one already behind (a delay outlasting a revive)
+    // or a repeated finish of the current one is stale.
+    if (&arena != ActualArena.Get() || IndexOf(&arena) != CurentArena)
         return;
     if (CurentArena < static_cast<int>(Objectives.size()) - 1)
         Move();
@@ -133,7 +138,15 @@ void MovingController::Subscribe()
 {
     for (const engine::Ref<MovingArena>& arena : Objectives)
         if (arena)
-            subscriptions_.push_back({arena, arena->OnFinishedArena.Add(*this, [this](MovingArena& finished) { MoveNext(finished); })});
+            SubscribeTo(*arena);
+}
+
+void MovingController::SubscribeTo(MovingArena& arena)
+{
+    const bool already = std::any_of(subscriptions_.begin(), subscriptions_.end(),
+                                     [&arena](const Subscription& each) { return each.arena.Get() == &arena; });
+    if (!already)
+        subscriptions_.push_back({&arena, arena.OnFinishedArena.Add(*this, [this](MovingArena& finished) { MoveNext(finished); })});
 }
 
 void MovingController::Unsubscribe()

@@ -53,6 +53,7 @@ public:
 private:
     void ControlPointReached(engine::GameObject& point);
     void Subscribe();
+    void SubscribeTo(MovingArena& arena);
     void Unsubscribe();
     int IndexOf(const MovingArena* arena) const;
     std::string PlaceName(int number) const;

@@ -10,6 +10,8 @@ namespace game {
 // Without a setter, a shooter or a record the arena goes on regardless.
 void SetSkinObjective::IsOnThisArena()
 {
+    if (!IsAlive())
+        return;
     SyringeSkinSetter* setter = SyringeSkinSetter::Instance();
     ShootController* shooter = ShootController::Instance();
     if (setter && shooter && Skin)

@@ -1,5 +1,6 @@
 #include "game/route/ShootObjective.h"
 
+#include "game/shooting/ShootController.h"
 #include "platform/reflect/Registry.h"
 
 namespace game {
@@ -10,13 +11,16 @@ void ShootObjective::Start()
         IsOnThisArena();
 }
 
-// Throws are heard once the shooting controller exists; until then designers wire Finished.
 void ShootObjective::IsOnThisArena()
 {
     if (WAsAdded_ || !IsAlive())
         return;
     WAsAdded_ = true;
     CharacterIsHere.Invoke();
+    if (ShootController* shooter = ShootController::Instance()) {
+        shooter_ = shooter;
+        throwListener_ = shooter->WasShoted.AddListener(*this, [this] { Finished(); });
+    }
 }
 
 void ShootObjective::Finished()
@@ -25,6 +29,9 @@ void ShootObjective::Finished()
         return;
     ObjectiveIsFinish.Invoke();
     ObjectiveFinish();
+    if (ShootController* shooter = shooter_.Get())
+        shooter->WasShoted.RemoveListener(throwListener_);
+    shooter_ = nullptr;
 }
 
 void ShootObjective::Register(engine::Registry& registry)

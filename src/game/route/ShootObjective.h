@@ -1,7 +1,10 @@
 #pragma once
 #include "game/route/IObjective.h"
+#include "platform/core/Ref.h"
 
 namespace game {
+
+class ShootController;
 
 // Waits for one throw of the player, once the arena is reached (or at once with AutoStart).
 class ShootObjective : public IObjective {
@@ -20,6 +23,9 @@ public:
 
 private:
     bool WAsAdded_ = false;
+    // The shooter whose throws it hears while active.
+    engine::Ref<ShootController> shooter_;
+    engine::ListenerId throwListener_ = 0;
 };
 
 }

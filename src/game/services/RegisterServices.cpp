@@ -3,11 +3,16 @@
 #include "game/services/AbTestingBase.h"
 #include "game/services/AdNotReadyClicked.h"
 #include "game/services/AdsController.h"
+#include "game/services/CeckRateUs.h"
 #include "game/services/ClickInvoke.h"
 #include "game/services/ImpresionSents.h"
 #include "game/services/OfflineOnlineButtonClicked.h"
+#include "game/services/PrivacyClicking.h"
+#include "game/services/RateUsOwnPupUp.h"
+#include "game/services/RateUsSettings.h"
 #include "game/services/RemoteConfigHelper.h"
 #include "game/services/RemoteConfigSetter.h"
+#include "game/services/SettingButton.h"
 #include "game/services/VisibleTextAB.h"
 #include "game/services/VisibleToogleAB.h"
 #include "game/services/WaitForRemoteConfigReady.h"
@@ -52,6 +57,11 @@ void RegisterServices(engine::Registry& registry)
         .Method("OnToogleChanged", &VisibleToogleAB::OnToogleChanged);
     AdsController::Register(registry);
     OfflineOnlineButtonClicked::Register(registry);
+    RateUsSettings::Register(registry);
+    RateUsOwnPupUp::Register(registry);
+    registry.Component<CeckRateUs>("CeckRateUs");
+    SettingButton::Register(registry);
+    PrivacyClicking::Register(registry);
 }
 
 }

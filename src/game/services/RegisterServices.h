@@ -6,7 +6,8 @@ class Registry;
 
 namespace game {
 
-// Registers the publisher-service components: analytics, remote configuration and test groups.
+// Registers the publisher-service components: analytics, remote configuration and test groups,
+// adverts, rate-us and privacy.
 void RegisterServices(engine::Registry& registry);
 
 }

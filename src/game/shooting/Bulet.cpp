@@ -93,8 +93,12 @@ void Bulet::OnCollisionEnter(const engine::Collision& collision)
 
 void Bulet::IsInsideEnemy(Enemy& enemy) { OnEnemyHited.Raise(enemy); }
 
+// Once: a second target touching a stuck dart must not raise the notice again.
 void Bulet::DisableBulletFisics()
 {
+    if (physicsDisabled_)
+        return;
+    physicsDisabled_ = true;
     if (engine::Rigidbody* body = rig.Get()) {
         // Out of the world at once: the removal itself waits for the end of the frame.
         body->SetEnabled(false);

@@ -67,6 +67,7 @@ public:
 
 private:
     float RaycastDistance_ = 1.0f;
+    bool physicsDisabled_ = false;
 };
 
 }

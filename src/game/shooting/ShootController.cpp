@@ -1,5 +1,7 @@
 #include "game/shooting/ShootController.h"
 
+#include <algorithm>
+
 #include "game/Instance.h"
 #include "game/shooting/ShootLogic.h"
 #include "game/shooting/SyringaSkinData.h"
@@ -23,6 +25,13 @@ void ShootController::Start()
 
 bool ShootController::SetActiveSyring(const SyringaSkinData& skinData)
 {
+    const auto serves = [&skinData](const engine::Ref<ShootLogic>& logic) { return logic && logic->Type == skinData.Typeshooting; };
+    const auto found = std::find_if(ShottingLogics.begin(), ShottingLogics.end(), serves);
+    // A record no mode serves leaves the player armed with the mode in force.
+    if (found == ShottingLogics.end()) {
+        engine::Log::Error("No ShootingClass");
+        return false;
+    }
     if (ShootLogic* current = ActoalShooting.Get()) {
         if (current->Type == skinData.Typeshooting) {
             if (!current->IsActive)
@@ -32,16 +41,11 @@ bool ShootController::SetActiveSyring(const SyringaSkinData& skinData)
             current->DisableShootMode();
         }
     }
-    for (const engine::Ref<ShootLogic>& logic : ShottingLogics) {
-        if (!logic || logic->Type != skinData.Typeshooting)
-            continue;
-        logic->EnableShootMode();
-        ActoalShooting = logic;
-        logic->UpdateShootMode(skinData);
-        return true;
-    }
-    engine::Log::Error("No ShootingClass");
-    return false;
+    ShootLogic& logic = **found;
+    logic.EnableShootMode();
+    ActoalShooting = &logic;
+    logic.UpdateShootMode(skinData);
+    return true;
 }
 
 void ShootController::WasShooted() { WasShoted.Invoke(); }

@@ -32,7 +32,7 @@ public:
     void Start() override;
 
     // Switches to the mode the record needs and hands the record to it; false (with the error
-    // "No ShootingClass") when no mode serves it.
+    // "No ShootingClass") when no mode serves it, leaving the mode in force armed.
     bool SetActiveSyring(const SyringaSkinData& skinData);
     void WasShooted();
 

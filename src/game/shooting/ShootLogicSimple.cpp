@@ -57,8 +57,34 @@ engine::Camera* ShootLogicSimple::AimCamera()
     return mainCamera.Get();
 }
 
+// A level waiting for its first tap, or won or lost, is not being played: a press that begins then
+// started the level or pressed a screen's button.
+bool ShootLogicSimple::GameInPlay()
+{
+    const GameManager* manager = GameManager::Instance();
+    return !manager || (manager->IsPlaying && manager->HasStarted());
+}
+
+// A press may throw only when it began on the field of a level in play: one that began on a screen,
+// an advert or the tap that started the level stays spent until the finger lifts, even once the
+// screen has gone.
+void ShootLogicSimple::WatchPress()
+{
+    if (!GetEngine().GetInput().ButtonHeld()) {
+        pressSeen_ = false;
+        return;
+    }
+    if (pressSeen_)
+        return;
+    pressSeen_ = true;
+    pressSpent_ = MouseOverInterface() || !GameInPlay();
+}
+
+void ShootLogicSimple::Update() { WatchPress(); }
+
 void ShootLogicSimple::FixedUpdate()
 {
+    WatchPress();
     if (!IsActive)
         return;
     if (GameManager* manager = GameManager::Instance(); manager && !manager->IsPlaying)
@@ -82,7 +108,7 @@ void ShootLogicSimple::ReadInput()
     if (input.ButtonHeld()) {
         if (MouseOverInterface())
             return;
-        if (!Presed_) {
+        if (!Presed_ && !pressSpent_) {
             Presed_ = true;
             TrayShoot(glm::vec3(input.Pointer(), 0.0f));
         }
@@ -90,6 +116,8 @@ void ShootLogicSimple::ReadInput()
         Presed_ = false;
     }
 
+    if (!GameInPlay() || pressSpent_)
+        return;
     for (const engine::Touch& touch : input.Touches())
         if (touch.Phase == engine::TouchPhase::Began)
             TrayShoot(glm::vec3(touch.Position, 0.0f));

@@ -38,6 +38,7 @@ public:
     engine::Ref<PlayerHandsAnimationController> animcontroll;
 
     void Start() override;
+    void Update() override;
     void FixedUpdate() override;
 
     void EnableShootMode() override;
@@ -62,8 +63,13 @@ public:
 private:
     engine::Camera* AimCamera();
     void ReadInput();
+    void WatchPress();
+    static bool GameInPlay();
 
     bool Presed_ = false;
+    // The press under way has been looked at, and it may not throw.
+    bool pressSeen_ = false;
+    bool pressSpent_ = false;
     glm::vec3 LastDirectio_{0.0f};
     engine::ListenerId throwListener_ = 0;
 };

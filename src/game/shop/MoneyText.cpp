@@ -21,7 +21,7 @@ void MoneyText::Start() { Refresh(); }
 void MoneyText::Refresh()
 {
     if (text)
-        text->SetText(std::to_string(GamePrefs::GetCoins()));
+        text->SetText(std::to_string(GamePrefs::GetShownCoins()));
 }
 
 void MoneyText::Register(engine::Registry& registry)

@@ -64,6 +64,20 @@ bool ParseAdvertChoice(const std::string& text, AdvertChoice& choice)
     return false;
 }
 
+bool ParseTap(const std::string& text, ScriptedTap& tap)
+{
+    const std::size_t comma = text.find(',');
+    const std::size_t at = text.find('@');
+    if (comma == std::string::npos || at == std::string::npos || at < comma)
+        return false;
+    double x = 0.0, y = 0.0, seconds = 0.0;
+    if (!ParseSeconds(text.substr(0, comma), x) || !ParseSeconds(text.substr(comma + 1, at - comma - 1), y) ||
+        !ParseSeconds(text.substr(at + 1), seconds) || x < 0.0 || y < 0.0 || seconds < 0.0)
+        return false;
+    tap = {static_cast<float>(x), static_cast<float>(y), seconds};
+    return true;
+}
+
 }
 
 std::string UsageText()
@@ -81,14 +95,22 @@ std::string UsageText()
            "                         alternate (default; every other win)\n"
            "  --hold-fire            with --autoplay: the bot never throws (to reach the lose screen)\n"
            "  --power-up N           take power-up N (1 dynamite, 2 rocket, 3 swallow, 4 UFO) at every level start\n"
+           "  --record FILE          write the run down: seed, command line, every input event with its\n"
+           "                         frame, and a hash of the final state\n"
+           "  --replay FILE          play a recording back headless, frame for frame, and compare the\n"
+           "                         final state's hash with the recorded one (exit 1 when they differ)\n"
            "  --screenshot FILE.png  render off screen (no display needed) and write a PNG\n"
            "  --at SECONDS           with --screenshot: simulated seconds after start-up (default 0)\n"
            "  --size WxH             with --screenshot: picture size (default 540x960)\n"
+           "  --tap X,Y@S            tap the screen at pixel X,Y (from the top-left) after S simulated\n"
+           "                         seconds; repeatable (reach a screen for --screenshot)\n"
            "  --data-dir DIR         where saved preferences, analytics and logs go\n"
            "  --remote-delay S       the local SDK answers remote values after S seconds of real time\n"
            "                         instead of at once (to try the remote gate's time-out)\n"
            "  --content DIR          the content folder (default: content/ beside the binary)\n"
            "  --offline              no network: adverts never ready, no remote values\n"
+           "  --privacy-region R     the player's privacy region: eu (settings carry the privacy\n"
+           "                         entry) or us (default)\n"
            "  --check-content        load every content file and report each problem\n"
            "  --version              print the version\n"
            "  --help                 print this text\n";
@@ -97,6 +119,7 @@ std::string UsageText()
 std::optional<Options> ParseCommandLine(const std::vector<std::string>& arguments, std::string& error)
 {
     Options options;
+    options.Arguments = arguments;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& flag = arguments[i];
         const auto value = [&](std::string& out) {
@@ -160,6 +183,23 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& argument
             options.BotGiven = true;
         } else if (flag == "--offline") {
             options.Offline = true;
+        } else if (flag == "--tap") {
+            if (!value(text))
+                return std::nullopt;
+            ScriptedTap tap;
+            if (!ParseTap(text, tap)) {
+                error = "--tap needs X,Y@SECONDS with numbers of 0 or more, not '" + text + "'";
+                return std::nullopt;
+            }
+            options.Taps.push_back(tap);
+        } else if (flag == "--privacy-region") {
+            if (!value(text))
+                return std::nullopt;
+            if (text != "eu" && text != "us") {
+                error = "--privacy-region needs eu or us, not '" + text + "'";
+                return std::nullopt;
+            }
+            options.PrivacySettingsNeeded = text == "eu";
         } else if (flag == "--check-content") {
             options.CheckContent = true;
         } else if (flag == "--data-dir") {
@@ -195,6 +235,12 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& argument
                 return std::nullopt;
             }
             options.Seed = static_cast<std::uint64_t>(seed);
+        } else if (flag == "--record") {
+            if (!value(options.Record))
+                return std::nullopt;
+        } else if (flag == "--replay") {
+            if (!value(options.Replay))
+                return std::nullopt;
         } else if (flag == "--screenshot") {
             if (!value(options.Screenshot))
                 return std::nullopt;
@@ -228,6 +274,18 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& argument
             error = "unknown option '" + flag + "' (see --help)";
             return std::nullopt;
         }
+    }
+    if (!options.Replay.empty() && arguments.size() != 2 + (options.ContentDir.empty() ? 0 : 2)) {
+        error = "--replay takes only the recording (and --content): the run is the recorded one";
+        return std::nullopt;
+    }
+    if (!options.Record.empty() && !options.Autoplay && !options.Headless) {
+        error = "--record needs --headless or --autoplay";
+        return std::nullopt;
+    }
+    if (!options.Record.empty() && !options.Screenshot.empty()) {
+        error = "--record cannot be used with --screenshot";
+        return std::nullopt;
     }
     if (options.Frames && options.Seconds) {
         error = "--frames and --seconds cannot be used together";

@@ -8,6 +8,13 @@
 
 namespace engine {
 
+// A tap the run makes by itself (--tap X,Y@S): picture pixels from the top-left, at S simulated seconds.
+struct ScriptedTap {
+    float X = 0.0f;
+    float Y = 0.0f;
+    double Seconds = 0.0;
+};
+
 // What the popshot command line asked for.
 struct Options {
     bool Help = false;
@@ -15,6 +22,8 @@ struct Options {
     bool Headless = false;
     bool CheckContent = false;
     bool Offline = false;
+    // --privacy-region eu: the SDK says the player needs the privacy-settings entry.
+    bool PrivacySettingsNeeded = false;
     std::optional<std::int64_t> Frames;
     std::optional<double> Seconds;
     std::optional<std::uint64_t> Seed;
@@ -26,6 +35,11 @@ struct Options {
     // The one-level power-up (its number in the catalogue's power-up list, from 1) given at every
     // level start; the game checks the number against its catalogue.
     std::optional<int> PowerUp;
+    // Write the run down (seed, command line, input with frames, final hash) / play such a file back.
+    std::string Record;
+    std::string Replay;
+    // The command line as given, kept for a recording.
+    std::vector<std::string> Arguments;
     AutoplaySettings Bot;
     bool BotGiven = false;
     std::string DataDir;
@@ -38,6 +52,7 @@ struct Options {
     int Width = 540;
     int Height = 960;
     bool SizeGiven = false;
+    std::vector<ScriptedTap> Taps;
 };
 
 // Parses argv; on a bad flag or value returns nullopt and sets error to a one-line message.

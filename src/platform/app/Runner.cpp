@@ -1,6 +1,8 @@
 #include "platform/app/Runner.h"
 
+#include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <cstdlib>
 #include <iostream>
 #include <unistd.h>
@@ -99,13 +101,18 @@ bool Runner::Boot(const RegisterTypes& registerGame, std::string& error)
         return false;
     }
 
+    if (!options_.Record.empty())
+        recording_ = {options_.Arguments, Recording::DataFiles(dataDir_), {}, 0, {}};
     engine_ = std::make_unique<Engine>();
     Engine& engine = *engine_;
+    if (!options_.Record.empty())
+        engine.GetInput().SetRecorder([this](const Input::RawEvent& raw) { recording_.Events.push_back({framesRun_, raw}); });
     Environment& environment = engine.Statics<Environment>();
     environment.DataDir = dataDir_;
     environment.ContentDir = contentDir_;
     environment.Headless = options_.Headless;
     environment.Offline = options_.Offline;
+    environment.PrivacySettingsNeeded = options_.PrivacySettingsNeeded;
     if (options_.Seed)
         Random::Seed(*options_.Seed);
     // Pictures and the window lay the interface out for their own size; plain headless runs keep
@@ -166,8 +173,10 @@ bool Runner::StartAutoplay(std::string& error)
     AutoplayDriver& bot = static_cast<AutoplayDriver&>(holder.AddComponent(std::move(created), type, type->Callbacks));
     autoplay_ = &bot;
     const int first = options_.Level.value_or(1);
+    AutoplaySettings settings = options_.Bot;
+    settings.Seed = options_.Seed.value_or(0);
     if (options_.Autoplay)
-        bot.Begin(first, options_.LastLevel.value_or(first), options_.Bot);
+        bot.Begin(first, options_.LastLevel.value_or(first), settings);
     else
         bot.ChooseLevel(options_.Level.value_or(0));
     if (options_.PowerUp && !bot.ChoosePowerUp(*options_.PowerUp, error)) {
@@ -177,10 +186,50 @@ bool Runner::StartAutoplay(std::string& error)
     return true;
 }
 
+bool Runner::FinishRecording(std::string& error)
+{
+    if (options_.Record.empty())
+        return true;
+    recording_.Frames = framesRun_;
+    recording_.Hash = StateHash(*engine_);
+    return recording_.Write(options_.Record, error);
+}
+
+void Runner::Replay(const Recording& recording)
+{
+    std::size_t next = 0;
+    while (framesRun_ < recording.Frames) {
+        for (; next < recording.Events.size() && recording.Events[next].Frame <= framesRun_; ++next)
+            engine_->GetInput().Queue(recording.Events[next].Raw);
+        RunFrames(1);
+    }
+}
+
 void Runner::RunFrames(std::int64_t frames)
 {
-    for (std::int64_t i = 0; i < frames; ++i)
+    for (std::int64_t i = 0; i < frames; ++i) {
+        PlayScriptedTaps();
         engine_->Step(FrameTicks(framesRun_++));
+    }
+}
+
+// Each tap is held about as long as a finger taps (slow motion spaces the physics steps out), on a
+// finger of its own.
+void Runner::PlayScriptedTaps()
+{
+    constexpr int kScriptedFinger = 9;
+    constexpr std::int64_t kScriptedTapFrames = 8;
+    tapPressedAt_.resize(options_.Taps.size(), -1);
+    Input& input = engine_->GetInput();
+    for (std::size_t i = 0; i < options_.Taps.size(); ++i) {
+        const ScriptedTap& tap = options_.Taps[i];
+        if (tapPressedAt_[i] < 0 && framesRun_ >= std::llround(tap.Seconds * kFramesPerSecond)) {
+            tapPressedAt_[i] = framesRun_;
+            input.PressFinger(kScriptedFinger, {tap.X, input.Screen().y - tap.Y});
+        } else if (tapPressedAt_[i] >= 0 && framesRun_ == tapPressedAt_[i] + kScriptedTapFrames) {
+            input.ReleaseFinger(kScriptedFinger);
+        }
+    }
 }
 
 namespace {
@@ -204,6 +253,8 @@ int CheckContent(const Options& options, const RegisterTypes& registerGame)
     return problems.empty() ? 0 : 1;
 }
 
+int FinishRun(Runner& runner);
+
 // A level the bot cannot finish in this much simulated time ends the run anyway.
 constexpr std::int64_t kAutoplaySecondsPerLevel = 900;
 
@@ -220,10 +271,21 @@ int RunAutoplay(Runner& runner, const Options& options)
         for (const std::string& line : bot->TakeLines())
             std::cout << line << std::endl;
         if (bot->Finished())
-            return runner.SaveProgress() ? 0 : 1;
+            return FinishRun(runner);
     }
     std::cerr << "popshot: the autoplay run did not finish" << std::endl;
     return 1;
+}
+
+// The recording is written, then the progress saved: either failing fails the run.
+int FinishRun(Runner& runner)
+{
+    std::string error;
+    if (!runner.FinishRecording(error)) {
+        std::cerr << "popshot: " << error << std::endl;
+        return 1;
+    }
+    return runner.SaveProgress() ? 0 : 1;
 }
 
 std::int64_t FramesToRun(const Options& options)
@@ -256,6 +318,8 @@ int RunMain(int argc, char** argv, const RegisterTypes& registerGame)
     try {
         if (options->CheckContent)
             return CheckContent(*options, registerGame);
+        if (!options->Replay.empty())
+            return RunReplay(*options, registerGame);
         if (!options->Screenshot.empty())
             return RunScreenshot(*options, registerGame);
         if (!options->Headless)
@@ -277,11 +341,57 @@ int RunMain(int argc, char** argv, const RegisterTypes& registerGame)
                                      {"scene", runner.GetEngine().ActiveSceneName()}})
                          .dump()
                   << std::endl;
-        return runner.SaveProgress() ? 0 : 1;
+        return FinishRun(runner);
     } catch (const std::exception& failure) {
         std::cerr << "popshot: " << failure.what() << std::endl;
         return 1;
     }
+}
+
+int RunReplay(const Options& options, const RegisterTypes& registerGame)
+{
+    std::string error;
+    std::optional<Recording> recording = Recording::Read(options.Replay, error);
+    std::optional<Options> recorded = recording ? ParseCommandLine(recording->Arguments, error) : std::nullopt;
+    if (!recorded) {
+        std::cerr << "popshot: " << (recording ? "the recorded command line: " : "") << error << std::endl;
+        return 1;
+    }
+    // The recorded run again, without the bot (its input is in the recording) and from the same files.
+    recorded->Autoplay = false;
+    recorded->Headless = true;
+    recorded->Record.clear();
+    if (!options.ContentDir.empty())
+        recorded->ContentDir = options.ContentDir;
+    std::string pattern = (std::filesystem::temp_directory_path() / "popshot-replay-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+        std::cerr << "popshot: cannot make a data folder for the replay" << std::endl;
+        return 1;
+    }
+    recorded->DataDir = pattern;
+    for (const auto& [name, text] : recording->StartFiles)
+        std::ofstream(std::filesystem::path(pattern) / name, std::ios::binary) << text;
+    int code = 1;
+    {
+        Runner runner(*recorded);
+        if (!runner.Boot(registerGame, error)) {
+            std::cerr << "popshot: " << error << std::endl;
+        } else {
+            runner.Replay(*recording);
+            const std::string hash = StateHash(runner.GetEngine());
+            std::cout << nlohmann::json({{"event", "replay"},
+                                         {"frames", recording->Frames},
+                                         {"hash", hash},
+                                         {"recorded_hash", recording->Hash},
+                                         {"same", hash == recording->Hash}})
+                             .dump()
+                      << std::endl;
+            code = hash == recording->Hash ? 0 : 1;
+        }
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(pattern, ignored);
+    return code;
 }
 
 }

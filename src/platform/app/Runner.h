@@ -4,8 +4,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/app/CommandLine.h"
+#include "platform/app/Recording.h"
 #include "platform/core/Ref.h"
 
 namespace engine {
@@ -29,6 +31,10 @@ public:
     // Runs frames of 1/60 s of simulated real time as fast as the CPU allows.
     void RunFrames(std::int64_t frames);
     Engine& GetEngine() { return *engine_; }
+    // With --record: the frames run so far and the final state go into the recording file.
+    bool FinishRecording(std::string& error);
+    // Plays a recording's input back, frame for frame, for as many frames as it ran.
+    void Replay(const Recording& recording);
     // Saves the preferences at the end of a run; false (with a message on standard error) when
     // changed progress could not be written.
     bool SaveProgress();
@@ -43,6 +49,7 @@ public:
 
 private:
     bool StartAutoplay(std::string& error);
+    void PlayScriptedTaps();
 
     Options options_;
     std::filesystem::path contentDir_;
@@ -50,6 +57,9 @@ private:
     bool temporaryDataDir_ = false;
     bool usageError_ = false;
     std::int64_t framesRun_ = 0;
+    Recording recording_;
+    // The frame each scripted tap was pressed in, -1 before it.
+    std::vector<std::int64_t> tapPressedAt_;
     std::unique_ptr<Engine> engine_;
     Ref<AutoplayDriver> autoplay_;
 };
@@ -61,5 +71,7 @@ int RunWindowed(const Options& options, const RegisterTypes& registerGame);
 
 // The whole command line: parse, then check content or run; returns the process exit code.
 int RunMain(int argc, char** argv, const RegisterTypes& registerGame);
+// Plays back a --record file; returns the exit code (1 when the final state differs).
+int RunReplay(const Options& options, const RegisterTypes& registerGame);
 
 }

@@ -243,6 +243,10 @@ private:
                 renderer->ToggleOverlay();
             return;
         }
+        if (key == SDLK_F2) {
+            engine.GetInput().PressKey(Key::QaMenu);
+            return;
+        }
         if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
             engine.GetInput().PressBack();
             return;

@@ -1,7 +1,6 @@
 #include "platform/assets/AssetDatabase.h"
 
 #include <algorithm>
-#include <fstream>
 #include <set>
 #include <sstream>
 
@@ -29,6 +28,13 @@ bool IsSafeKey(const std::string& key)
 
 bool IsMetaKey(const std::string& key) { return key == "type" || key == "enabled"; }
 
+bool IsNodeKey(const std::string& key)
+{
+    static const std::set<std::string> kNodeKeys = {"name", "tag", "layer", "active", "position", "rotation", "scale",
+                                                    "components", "children", "template", "overrides"};
+    return kNodeKeys.contains(key);
+}
+
 }
 
 AssetDatabase::AssetDatabase(Engine& engine, std::filesystem::path root) : engine_(engine), root_(std::move(root)) {}
@@ -48,7 +54,7 @@ std::string AssetDatabase::TemplateFile(const std::string& key) const
     if (!IsSafeKey(key))
         return {};
     for (const char* folder : {"templates/", "levels/"})
-        if (std::filesystem::exists(PathOf(folder + key)))
+        if (std::error_code ignored; std::filesystem::is_regular_file(PathOf(folder + key), ignored))
             return folder + key;
     return {};
 }
@@ -131,9 +137,17 @@ GameObject* AssetDatabase::BuildTree(const nlohmann::json& node, Transform* pare
         context.Fail("templates nest too deeply (a template that contains itself?)");
         return nullptr;
     }
+    for (auto it = node.begin(); it != node.end(); ++it)
+        if (!IsNodeKey(it.key())) {
+            context.Push(it.key());
+            context.Fail("unknown key '" + it.key() + "' of an object");
+            context.Pop();
+        }
     if (node.contains("template"))
         return BuildInstance(node, parent, context, depth);
-    GameObject& object = engine_.CreateObject(node.value("name", std::string("Object")), parent);
+    // A name of the wrong kind is reported by the header read below; the object is built anyway.
+    const auto name = node.find("name");
+    GameObject& object = engine_.CreateObject(name != node.end() && name->is_string() ? name->get<std::string>() : "Object", parent);
     engine_.HoldLifecycle(object);
     if (isRoot)
         context.SetBase(&object);
@@ -200,7 +214,7 @@ void AssetDatabase::ReadObjectHeader(const nlohmann::json& node, GameObject& obj
             object.SetTag(tag);
     });
     read("layer", [&](const nlohmann::json& value) {
-        if (value.is_number_integer() && value.get<int>() >= 0 && value.get<int>() < LayerTable::kCount) {
+        if (value.is_number_integer() && value.get<std::int64_t>() >= 0 && value.get<std::int64_t>() < LayerTable::kCount) {
             object.SetLayer(value.get<int>());
         } else if (value.is_string() && engine_.Layers().Find(value.get<std::string>())) {
             object.SetLayer(*engine_.Layers().Find(value.get<std::string>()));
@@ -460,18 +474,23 @@ bool AssetDatabase::LoadBuildList(std::string& startScene, std::vector<ContentEr
     }
     std::vector<std::string> scenes;
     bool ok = true;
+    std::error_code missing;
     const nlohmann::json& list = (*build)["scenes"];
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (!list[i].is_string() || !IsSafeKey(list[i].get<std::string>()) ||
-            !std::filesystem::exists(PathOf("scenes/" + list[i].get<std::string>()))) {
+            !std::filesystem::is_regular_file(PathOf("scenes/" + list[i].get<std::string>()), missing)) {
             errors.push_back({file, "/scenes/" + std::to_string(i), "no scene file for " + list[i].dump()});
             ok = false;
             continue;
         }
         scenes.push_back(list[i].get<std::string>());
     }
-    startScene = build->value("start", scenes.empty() ? std::string() : scenes.front());
-    if (std::find(scenes.begin(), scenes.end(), startScene) == scenes.end()) {
+    const auto start = build->find("start");
+    startScene = start == build->end() ? (scenes.empty() ? std::string() : scenes.front()) : start->is_string() ? start->get<std::string>() : std::string();
+    if (start != build->end() && !start->is_string()) {
+        errors.push_back({file, "/start", "expected the name of a scene"});
+        ok = false;
+    } else if (std::find(scenes.begin(), scenes.end(), startScene) == scenes.end()) {
         errors.push_back({file, "/start", "the start scene is not in the build list"});
         ok = false;
     }
@@ -490,7 +509,7 @@ bool AssetDatabase::LoadLayers(std::vector<ContentError>& errors)
     }
     bool ok = true;
     for (auto it = (*layers)["layers"].begin(); it != (*layers)["layers"].end(); ++it) {
-        if (!it.value().is_number_integer() || it.value().get<int>() < 0 || it.value().get<int>() >= LayerTable::kCount) {
+        if (!it.value().is_number_integer() || it.value().get<std::int64_t>() < 0 || it.value().get<std::int64_t>() >= LayerTable::kCount) {
             errors.push_back({"layers.json", "/layers/" + it.key(), "a layer number is 0 to 31"});
             ok = false;
             continue;
@@ -566,28 +585,40 @@ std::vector<ContentError> AssetDatabase::CheckAll()
     if (walkError)
         errors.push_back({root_.string(), "", "cannot read the content folder: " + walkError.message()});
     std::sort(keys.begin(), keys.end());
+    if (std::none_of(keys.begin(), keys.end(), [](const std::string& key) { return key.starts_with("levels/"); }))
+        errors.push_back({"levels/", "", "no level templates: the game has nothing to load"});
     checking_ = true;
     LoadLayers(errors);
     for (const std::string& key : keys) {
-        const std::size_t before = errors.size();
-        std::shared_ptr<const nlohmann::json> node = ReadJson(key, errors);
-        if (!node || errors.size() != before || key == "layers")
-            continue;
-        const std::string folder = key.substr(0, key.find('/'));
-        const std::string rest = key.find('/') == std::string::npos ? key : key.substr(key.find('/') + 1);
-        if (key == "scenes/build") {
-            std::string start;
-            LoadBuildList(start, errors);
-        } else if (folder == "scenes") {
-            BuildScene(rest, &errors);
-        } else if (folder == "templates" || folder == "levels") {
-            Instantiate(*node, key + ".json", nullptr, &errors);
-        } else if (folder == "data") {
-            LoadData(rest, typeid(DataAsset), errors);
+        try {
+            CheckFile(key, errors);
+        } catch (const std::exception& failure) {
+            // Every reader reports its own problems; this keeps one that slipped through to its file.
+            errors.push_back({key + ".json", "", failure.what()});
         }
     }
     checking_ = false;
     return errors;
+}
+
+void AssetDatabase::CheckFile(const std::string& key, std::vector<ContentError>& errors)
+{
+    const std::size_t before = errors.size();
+    std::shared_ptr<const nlohmann::json> node = ReadJson(key, errors);
+    if (!node || errors.size() != before || key == "layers")
+        return;
+    const std::string folder = key.substr(0, key.find('/'));
+    const std::string rest = key.find('/') == std::string::npos ? key : key.substr(key.find('/') + 1);
+    if (key == "scenes/build") {
+        std::string start;
+        LoadBuildList(start, errors);
+    } else if (folder == "scenes") {
+        BuildScene(rest, &errors);
+    } else if (folder == "templates" || folder == "levels") {
+        Instantiate(*node, key + ".json", nullptr, &errors);
+    } else if (folder == "data") {
+        LoadData(rest, typeid(DataAsset), errors);
+    }
 }
 
 }

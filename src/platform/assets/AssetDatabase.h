@@ -62,6 +62,7 @@ public:
     std::vector<ContentError> CheckAll();
 
 private:
+    void CheckFile(const std::string& key, std::vector<ContentError>& errors);
     GameObject* BuildTree(const nlohmann::json& node, Transform* parent, ReadContext& context, int depth, bool isRoot);
     GameObject* BuildInstance(const nlohmann::json& node, Transform* parent, ReadContext& context, int depth);
     void ReadObjectHeader(const nlohmann::json& node, GameObject& object, ReadContext& context);

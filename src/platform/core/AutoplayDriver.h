@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,9 @@ struct AutoplaySettings {
     AdvertChoice Adverts = AdvertChoice::Alternate;
     // Never throw: the enemies win, which shows the lose screen and the revive.
     bool HoldFire = false;
+    // Seeds the bot's own hand shake, kept apart from the game's random numbers so that a replay of
+    // the recorded input without the bot draws the same numbers as the recorded run.
+    std::uint64_t Seed = 0;
 };
 
 // The built-in bot that plays the game through the real input path. The game provides it as

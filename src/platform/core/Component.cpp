@@ -5,7 +5,11 @@
 
 namespace engine {
 
-Component::~Component() = default;
+Component::~Component()
+{
+    if (typeBucket_)
+        object_->GetEngine().UnlistByType(*this);
+}
 
 Transform& Component::GetTransform() const { return object_->GetTransform(); }
 Engine& Component::GetEngine() const { return object_->GetEngine(); }

@@ -13,6 +13,7 @@ class Collider;
 class Engine;
 class GameObject;
 class Transform;
+struct TypeBucket;
 struct TypeInfo;
 struct Collision;
 
@@ -90,6 +91,9 @@ private:
     bool enabledCalled_ = false;
     bool destroyed_ = false;
     int listIndex_[3] = {-1, -1, -1};
+    // The engine's list of live components of this one's type, and this one's place in creation order.
+    TypeBucket* typeBucket_ = nullptr;
+    std::uint64_t serial_ = 0;
 };
 
 template <class T>

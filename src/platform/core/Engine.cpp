@@ -233,11 +233,34 @@ GameObject& Engine::CreateObject(const std::string& name, Transform* parent)
 {
     objects_.push_back(std::make_unique<GameObject>(*this, name));
     GameObject& object = *objects_.back();
+    object.serial_ = ++lastSerial_;
     if (parent) {
         object.GetTransform().SetParent(parent, false);
         object.lifecycleHeld_ = parent->Owner().lifecycleHeld_;
     }
     return object;
+}
+
+void Engine::ListByType(Component& component)
+{
+    std::unique_ptr<TypeBucket>& bucket = buckets_[std::type_index(typeid(component))];
+    if (!bucket) {
+        bucket = std::make_unique<TypeBucket>();
+        bucketOrder_.push_back(bucket.get());
+    }
+    component.serial_ = ++lastSerial_;
+    component.typeBucket_ = bucket.get();
+    std::vector<Component*>& items = bucket->Items;
+    items.insert(std::upper_bound(items.begin(), items.end(), &component, CreatedBefore), &component);
+}
+
+void Engine::UnlistByType(Component& component)
+{
+    std::vector<Component*>& items = component.typeBucket_->Items;
+    const auto at = std::lower_bound(items.begin(), items.end(), &component, CreatedBefore);
+    if (at != items.end() && *at == &component)
+        items.erase(at);
+    component.typeBucket_ = nullptr;
 }
 
 void Engine::Destroy(GameObject& object, float delaySeconds)

@@ -1,9 +1,11 @@
 #pragma once
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Layers.h"
@@ -35,6 +37,11 @@ public:
     virtual void Draw() {}
     // Just before the objects of a scene are removed for a scene load.
     virtual void BeforeSceneUnload() {}
+};
+
+// The live components of one exact type, in the order their objects and they were created.
+struct TypeBucket {
+    std::vector<Component*> Items;
 };
 
 // Builds the objects of a scene by name; the content layer installs one.
@@ -117,6 +124,8 @@ public:
     void DeactivateHierarchy(GameObject& object);
     void EnableComponent(Component& component);
     void DisableComponent(Component& component);
+    void ListByType(Component& component);
+    void UnlistByType(Component& component);
     void ScheduleInvoke(Component& owner, const std::string& method, float delay, float repeat);
     void CancelInvokes(const Component& owner, const std::string* method);
     bool HasInvoke(const Component& owner, const std::string& method) const;
@@ -130,6 +139,18 @@ private:
     struct Invocation;
     struct RunningSequence;
     enum UpdateList { kUpdate, kFixed, kLate, kListCount };
+
+    // The buckets whose type is T or derives from it; a bucket is tested once it holds a component.
+    struct TypeQuery {
+        std::vector<TypeBucket*> Matching;
+        std::vector<TypeBucket*> Untested;
+        std::size_t Seen = 0;
+    };
+    template <class T>
+    const std::vector<TypeBucket*>& BucketsOf() const;
+    template <class T>
+    static bool Counts(const T* component, bool includeInactive);
+    static bool CreatedBefore(const Component* a, const Component* b);
 
     void AddToLists(Component& component);
     void RemoveFromLists(Component& component);
@@ -150,6 +171,11 @@ private:
     Input input_;
     RandomSource random_;
     LayerTable layers_;
+    // Declared before the objects so that components leaving at teardown still find their bucket.
+    std::unordered_map<std::type_index, std::unique_ptr<TypeBucket>> buckets_;
+    std::vector<TypeBucket*> bucketOrder_;
+    mutable std::unordered_map<std::type_index, TypeQuery> queries_;
+    std::uint64_t lastSerial_ = 0;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> lists_[kListCount];
     bool listsDirty_ = false;
@@ -211,28 +237,69 @@ T& Statics() { return Engine::Current().Statics<T>(); }
 namespace engine {
 
 template <class T>
+const std::vector<TypeBucket*>& Engine::BucketsOf() const
+{
+    TypeQuery& query = queries_[std::type_index(typeid(T))];
+    for (; query.Seen < bucketOrder_.size(); ++query.Seen)
+        query.Untested.push_back(bucketOrder_[query.Seen]);
+    std::erase_if(query.Untested, [&query](TypeBucket* bucket) {
+        if (bucket->Items.empty())
+            return false;
+        if (dynamic_cast<T*>(bucket->Items.front()))
+            query.Matching.push_back(bucket);
+        return true;
+    });
+    return query.Matching;
+}
+
+inline bool Engine::CreatedBefore(const Component* a, const Component* b)
+{
+    const std::uint64_t objectA = a->object_->serial_;
+    const std::uint64_t objectB = b->object_->serial_;
+    return objectA != objectB ? objectA < objectB : a->serial_ < b->serial_;
+}
+
+template <class T>
+bool Engine::Counts(const T* component, bool includeInactive)
+{
+    const GameObject& object = component->Object();
+    return !component->destroyed_ && !object.IsDestroyed() && (includeInactive || object.ActiveInHierarchy());
+}
+
+// Objects in creation order, and each object's components in their order, as a walk over every
+// object would find them.
+template <class T>
 T* Engine::FindComponent(bool includeInactive) const
 {
-    for (const auto& object : objects_) {
-        if (object->IsDestroyed() || (!includeInactive && !object->ActiveInHierarchy()))
-            continue;
-        if (T* found = object->GetComponent<T>())
-            return found;
-    }
-    return nullptr;
+    Component* first = nullptr;
+    for (const TypeBucket* bucket : BucketsOf<T>())
+        for (Component* each : bucket->Items) {
+            if (first && CreatedBefore(first, each))
+                break;
+            if (Counts(each, includeInactive)) {
+                first = each;
+                break;
+            }
+        }
+    return static_cast<T*>(dynamic_cast<T*>(first));
 }
 
 template <class T>
 std::vector<T*> Engine::FindComponents(bool includeInactive) const
 {
-    std::vector<T*> found;
-    for (const auto& object : objects_) {
-        if (object->IsDestroyed() || (!includeInactive && !object->ActiveInHierarchy()))
-            continue;
-        for (T* match : object->GetComponents<T>())
-            found.push_back(match);
-    }
-    return found;
+    std::vector<Component*> found;
+    const std::vector<TypeBucket*>& buckets = BucketsOf<T>();
+    for (const TypeBucket* bucket : buckets)
+        for (Component* each : bucket->Items)
+            if (Counts(each, includeInactive))
+                found.push_back(each);
+    if (buckets.size() > 1)
+        std::sort(found.begin(), found.end(), CreatedBefore);
+    std::vector<T*> typed;
+    typed.reserve(found.size());
+    for (Component* each : found)
+        typed.push_back(dynamic_cast<T*>(each));
+    return typed;
 }
 
 }

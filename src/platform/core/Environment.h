@@ -9,6 +9,8 @@ struct Environment {
     std::filesystem::path ContentDir;
     bool Headless = false;
     bool Offline = false;
+    // The player's region needs a privacy-settings entry (the local SDK answers so).
+    bool PrivacySettingsNeeded = false;
 };
 
 }

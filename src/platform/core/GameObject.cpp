@@ -23,6 +23,7 @@ Component& GameObject::AddComponent(std::unique_ptr<Component> component, const 
     added.type_ = type;
     added.callbacks_ = callbacks;
     components_.push_back(std::move(component));
+    engine_.ListByType(added);
     if (!lifecycleHeld_ && ActiveInHierarchy())
         engine_.WakeComponent(added);
     return added;

@@ -69,6 +69,8 @@ private:
     bool removing_ = false;
     // While a template builds the tree, lifecycle calls wait until the whole tree exists.
     bool lifecycleHeld_ = false;
+    // Creation order among the engine's objects (searches by type keep it).
+    std::uint64_t serial_ = 0;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
 };

@@ -1,6 +1,7 @@
 #include "platform/core/Transform.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
@@ -19,9 +20,10 @@ Transform::~Transform()
 
 void Transform::MarkDirty()
 {
-    if (dirty_)
+    if (dirty_ && rotationDirty_)
         return;
     dirty_ = true;
+    rotationDirty_ = true;
     for (Transform* child : children_)
         child->MarkDirty();
 }
@@ -64,7 +66,11 @@ glm::vec3 Transform::Position() const { return glm::vec3(LocalToWorld()[3]); }
 
 glm::quat Transform::Rotation() const
 {
-    return parent_ ? glm::normalize(parent_->Rotation() * localRotation_) : localRotation_;
+    if (!rotationDirty_)
+        return rotation_;
+    rotation_ = parent_ ? glm::normalize(parent_->Rotation() * localRotation_) : localRotation_;
+    rotationDirty_ = false;
+    return rotation_;
 }
 
 glm::vec3 Transform::LossyScale() const
@@ -124,6 +130,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
         parent_->children_.push_back(this);
     MarkDirty();
     dirty_ = true;
+    rotationDirty_ = true;
     if (!worldPositionStays)
         return;
     SetPosition(position);
@@ -199,7 +206,11 @@ bool Transform::IsChildOf(const Transform& ancestor) const
 
 glm::quat LookRotation(const glm::vec3& forward, const glm::vec3& up)
 {
-    const glm::vec3 f = glm::normalize(forward);
+    // No direction to look along: the identity, so no caller can poison a transform with NaN.
+    const float length = glm::length(forward);
+    if (!(length > 1e-6f) || !std::isfinite(length))
+        return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    const glm::vec3 f = forward / length;
     glm::vec3 r = glm::cross(up, f);
     if (glm::dot(r, r) < 1e-12f)
         r = glm::cross(glm::abs(f.y) < 0.99f ? glm::vec3(0, 1, 0) : glm::vec3(1, 0, 0), f);

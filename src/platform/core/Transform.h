@@ -75,8 +75,11 @@ private:
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
+    // World placement, recomputed on first use after this or an ancestor moved.
     mutable glm::mat4 world_{1.0f};
+    mutable glm::quat rotation_{1.0f, 0.0f, 0.0f, 0.0f};
     mutable bool dirty_ = true;
+    mutable bool rotationDirty_ = true;
 };
 
 // Rotation that looks along forward with up as close to up as possible (+Z forward convention).

@@ -270,9 +270,13 @@ struct Store {
                 restored.push_back(group.front());
                 continue;
             }
-            values.erase(group.front());
-            lost.push_back(group.front());
+            DropGroup(group, lost);
         }
+        // Dropping one group can make another fail (a key named like another's companion): drop
+        // until the store passes, so the file written next reads back the same.
+        for (EntryGroups again = FailingGroups(); !again.empty(); again = FailingGroups())
+            for (const std::vector<std::string>& group : again)
+                DropGroup(group, lost);
         if (backupSound)
             soundText = std::move(backup.text);
         dirty = true;
@@ -280,6 +284,13 @@ struct Store {
                      (restored.empty() ? " failed their check and read as defaults" : " failed their check; taken from " + Backup().filename().string()) +
                      (!restored.empty() && !lost.empty() ? "; " + JoinKeys(lost) + " read as defaults" : "") +
                      (backupSound ? "" : "; no sound backup to restore from"));
+    }
+
+    void DropGroup(const std::vector<std::string>& group, std::vector<std::string>& lost)
+    {
+        for (const std::string& key : group)
+            values.erase(key);
+        lost.push_back(group.front());
     }
 
     EntryGroups FailingGroups() const

@@ -29,10 +29,27 @@ glm::vec2 Input::MousePosition() { return CurrentInput().pointer_; }
 glm::vec2 Input::ScreenSize() { return CurrentInput().screenSize_; }
 bool Input::GetBackDown() { return CurrentInput().backPressed_; }
 
-void Input::PressFinger(int fingerId, glm::vec2 position) { queue_.push_back({RawEvent::Kind::Press, fingerId, position}); }
-void Input::MoveFinger(int fingerId, glm::vec2 position) { queue_.push_back({RawEvent::Kind::Move, fingerId, position}); }
-void Input::ReleaseFinger(int fingerId) { queue_.push_back({RawEvent::Kind::Release, fingerId, {}}); }
-void Input::MoveMouse(glm::vec2 position) { queue_.push_back({RawEvent::Kind::Mouse, -1, position}); }
+bool Input::GetKeyDown(Key key)
+{
+    const auto& down = CurrentInput().keysDown_;
+    return std::find(down.begin(), down.end(), key) != down.end();
+}
+
+void Input::PressFinger(int fingerId, glm::vec2 position) { Queue({RawEvent::Kind::Press, fingerId, position}); }
+void Input::MoveFinger(int fingerId, glm::vec2 position) { Queue({RawEvent::Kind::Move, fingerId, position}); }
+void Input::ReleaseFinger(int fingerId) { Queue({RawEvent::Kind::Release, fingerId, {}}); }
+void Input::MoveMouse(glm::vec2 position) { Queue({RawEvent::Kind::Mouse, -1, position}); }
+void Input::PressBack() { Queue({RawEvent::Kind::Back, -1, {}}); }
+
+void Input::Queue(const RawEvent& event)
+{
+    if (recorder_)
+        recorder_(event);
+    if (event.kind == RawEvent::Kind::Back)
+        backQueued_ = true;
+    else
+        queue_.push_back(event);
+}
 
 Touch* Input::FindTouch(int fingerId)
 {
@@ -52,6 +69,8 @@ void Input::BeginFrame()
     }
     pressed_ = false;
     released_ = false;
+    keysDown_.swap(queuedKeys_);
+    queuedKeys_.clear();
     backPressed_ = backQueued_;
     backQueued_ = false;
     std::vector<int> begunThisFrame;
@@ -110,6 +129,8 @@ bool Input::Apply(const RawEvent& event, std::vector<int>& begunThisFrame)
     case RawEvent::Kind::Mouse:
         if (primaryFinger_ < 0)
             pointer_ = event.position;
+        return true;
+    case RawEvent::Kind::Back:
         return true;
     }
     return true;

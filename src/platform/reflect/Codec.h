@@ -1,5 +1,7 @@
 #pragma once
 #include <functional>
+#include <limits>
+#include <utility>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -174,6 +176,10 @@ struct Codec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, boo
     {
         if (!v.is_number_integer())
             return c.Fail("expected an integer");
+        const bool fits = v.is_number_unsigned() ? v.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<T>::max())
+                                                 : std::in_range<T>(v.get<std::int64_t>());
+        if (!fits)
+            return c.Fail("integer " + v.dump() + " is out of range");
         out = v.get<T>();
         return true;
     }

@@ -1,5 +1,6 @@
 #include "platform/render/Gl.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -68,6 +69,16 @@ const char* ErrorName(GLenum error)
     case GL_OUT_OF_MEMORY: return "GL_OUT_OF_MEMORY";
     default: return "GL error";
     }
+}
+
+void StreamData(GLenum target, GLsizeiptr& capacity, GLsizeiptr size, const void* data)
+{
+    if (size > capacity) {
+        capacity = std::max<GLsizeiptr>(size, capacity * 2);
+        glBufferData(target, capacity, nullptr, GL_DYNAMIC_DRAW);
+    }
+    if (size > 0)
+        glBufferSubData(target, 0, size, data);
 }
 
 }

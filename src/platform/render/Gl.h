@@ -9,5 +9,9 @@ namespace engine::gl {
 // Compiles and links a program; on failure logs the driver's message and returns 0.
 GLuint BuildProgram(const char* name, const char* vertexSource, const char* fragmentSource);
 const char* ErrorName(GLenum error);
+// Replaces the contents of the buffer bound to target, growing its storage only when the data no
+// longer fits (by doubling). Storage of a new size every frame fragments the driver's heap: the
+// process grew by tens of megabytes over a level while it drew less and less.
+void StreamData(GLenum target, GLsizeiptr& capacity, GLsizeiptr size, const void* data);
 
 }

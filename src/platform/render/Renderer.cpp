@@ -100,7 +100,9 @@ struct Renderer::Impl {
     std::map<std::string, GLint> litUniforms;
     GLint shadowMatrix = -1;
     GLuint instanceBuffer = 0;
+    GLsizeiptr instanceCapacity = 0;
     GLuint skyVao = 0, skyVbo = 0;
+    GLsizeiptr skyCapacity = 0;
     GLuint shadowFramebuffer = 0, shadowTexture = 0;
     GLuint spriteTexture = 0, fontTexture = 0;
     std::map<std::string, GLuint> textures;
@@ -176,9 +178,9 @@ void FillMesh(GpuMesh& gpu, const Mesh& mesh, const std::vector<glm::vec3>& posi
     }
     glBindVertexArray(gpu.vao);
     glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)), vertices.data(), GL_DYNAMIC_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.Indices.size() * sizeof(std::uint32_t)), mesh.Indices.data(),
-                 GL_STATIC_DRAW);
+    gl::StreamData(GL_ARRAY_BUFFER, gpu.vertexCapacity, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)), vertices.data());
+    gl::StreamData(GL_ELEMENT_ARRAY_BUFFER, gpu.indexCapacity, static_cast<GLsizeiptr>(mesh.Indices.size() * sizeof(std::uint32_t)),
+                   mesh.Indices.data());
     glBindVertexArray(0);
     gpu.indexCount = static_cast<GLsizei>(mesh.Indices.size());
 }
@@ -445,7 +447,7 @@ public:
             all.insert(all.end(), batch.others.begin(), batch.others.end());
         }
         glBindBuffer(GL_ARRAY_BUFFER, impl_.instanceBuffer);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(all.size() * sizeof(Instance)), all.data(), GL_STREAM_DRAW);
+        gl::StreamData(GL_ARRAY_BUFFER, impl_.instanceCapacity, static_cast<GLsizeiptr>(all.size() * sizeof(Instance)), all.data());
     }
 
     // Casters outside the view still cast into it; invisible non-casters were dropped above.
@@ -660,7 +662,7 @@ void Renderer::DrawBackground(const Camera& camera)
     glUseProgram(impl.skyProgram);
     glBindVertexArray(impl.skyVao);
     glBindBuffer(GL_ARRAY_BUFFER, impl.skyVbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)), vertices.data(), GL_STREAM_DRAW);
+    gl::StreamData(GL_ARRAY_BUFFER, impl.skyCapacity, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)), vertices.data());
     glDrawArrays(GL_TRIANGLE_STRIP, 0, static_cast<GLsizei>(vertices.size() / 6));
     glBindVertexArray(0);
     CountDrawCall(static_cast<int>(vertices.size() / 6 - 2));

@@ -18,6 +18,8 @@ struct GpuMesh {
     GLuint vbo = 0;
     GLuint ibo = 0;
     GLsizei indexCount = 0;
+    GLsizeiptr vertexCapacity = 0;
+    GLsizeiptr indexCapacity = 0;
     std::uint64_t version = 0;
     std::weak_ptr<const Mesh> source;
     std::int64_t lastUsedFrame = 0;

@@ -58,6 +58,7 @@ private:
     GLuint sprites_ = 0;
     GLuint font_ = 0;
     std::size_t indexCapacity_ = 0;
+    GLsizeiptr vertexCapacity_ = 0;
     std::vector<Vertex> vertices_;
 };
 

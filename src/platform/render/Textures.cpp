@@ -273,6 +273,20 @@ Bitmap Check()
     return c.Take();
 }
 
+// Eight teeth round a ring: the settings button.
+Bitmap Gear()
+{
+    IconCanvas c(kIcon, kIcon);
+    const glm::vec2 centre{64.0f, 64.0f};
+    for (int tooth = 0; tooth < 8; ++tooth) {
+        const float angle = glm::two_pi<float>() * static_cast<float>(tooth) / 8.0f;
+        const glm::vec2 along{std::cos(angle), std::sin(angle)};
+        c.Paint(Segment(centre + along * 30.0f, centre + along * 52.0f, 20), kInk);
+    }
+    c.Paint(Ring(centre, 28, 22), kInk);
+    return c.Take();
+}
+
 Bitmap Heart()
 {
     IconCanvas c(kIcon, kIcon);
@@ -505,6 +519,7 @@ SpriteAtlas::SpriteAtlas(const std::filesystem::path& content)
     std::vector<std::pair<std::string, Bitmap>> sprites = {
         {"Icons/Coin", Coin()},       {"Icons/Skull", Skull()},   {"Icons/Syringe", Syringe()}, {"Icons/Lock", Lock()},
         {"Icons/Advert", Advert()},   {"Icons/Star", Star()},     {"Icons/Check", Check()},     {"Icons/Heart", Heart()},
+        {"Icons/Gear", Gear()},
         {"Particle/Soft", Soft()},    {"Particle/Spark", Spark()}, {"Particle/Ring", RingSprite()}, {"White", Solid(8)},
         {"Icons/Dynamite", DynamiteIcon()}, {"Icons/Rocket", RocketIcon()}, {"Icons/Swallow", SwallowIcon()}, {"Icons/Ufo", UfoIcon()},
         {"Icons/Headshot", Headshot()}, {"Icons/Flag", Flag()},   {"Icons/Boss", Boss()},      {"Icons/Pause", PauseIcon()},

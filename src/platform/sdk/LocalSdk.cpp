@@ -4,10 +4,8 @@
 #include <chrono>
 #include <ctime>
 #include <fcntl.h>
-#include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -16,6 +14,7 @@
 #include "platform/core/SmallFile.h"
 #include "platform/device/DevicePrefs.h"
 #include "platform/sdk/AdvertScreen.h"
+#include "platform/sdk/SdkDialog.h"
 
 namespace engine {
 namespace {
@@ -76,7 +75,7 @@ void CutPartialLine(int fd, off_t size)
 
 int OpenAnalytics(const std::filesystem::path& file)
 {
-    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK, 0644);
+    int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK, 0644);
     struct stat info {};
     if (fd < 0 || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         if (fd >= 0)
@@ -283,31 +282,73 @@ std::string LocalSdk::RemoteValue(const std::string& key) const
 
 // ---- privacy and rate-us ----
 
-void LocalSdk::ShowPrivacySettings(std::function<void()> closed)
+void LocalSdk::RemoveScreen(Ref<GameObject>& screen)
 {
-    Log::Info("privacy settings shown");
-    if (closed)
-        Deliver(std::move(closed));
+    if (GameObject* object = screen.Get())
+        engine_.Destroy(*object);
+    screen = nullptr;
 }
 
-void LocalSdk::ShowPrivacyPolicy() { Log::Info("privacy policy shown"); }
+// One page at a time: a new one closes the one before, whose closed callback still comes.
+void LocalSdk::OpenPrivacyPage(const std::string& name, const std::string& title, const std::string& body, std::function<void()> closed)
+{
+    ClosePrivacyPage();
+    Log::Info("sdk: " + name + " shown");
+    pageName_ = name;
+    pageClosed_ = std::move(closed);
+    page_ = &SdkDialog::Create(engine_, name, title, body, {{"Close", "CLOSE", [this] { ClosePrivacyPage(); }}}).Object();
+}
 
-void LocalSdk::ShowTermsOfUse() { Log::Info("terms of use shown"); }
+void LocalSdk::ClosePrivacyPage()
+{
+    if (pageName_.empty())
+        return;
+    Log::Info("sdk: " + pageName_ + " closed");
+    pageName_.clear();
+    RemoveScreen(page_);
+    if (std::function<void()> closed = std::move(pageClosed_))
+        Deliver(std::move(closed));
+    pageClosed_ = nullptr;
+}
 
+bool LocalSdk::PrivacySettingsNeeded() const { return Settings.PrivacySettingsNeeded || Env().PrivacySettingsNeeded; }
+
+void LocalSdk::ShowPrivacySettings(std::function<void()> closed)
+{
+    OpenPrivacyPage("PrivacySettings", "PRIVACY SETTINGS", "Adverts and analytics choices", std::move(closed));
+}
+
+void LocalSdk::ShowPrivacyPolicy() { OpenPrivacyPage("PrivacyPolicy", "PRIVACY POLICY", "How the game uses your data", nullptr); }
+
+void LocalSdk::ShowTermsOfUse() { OpenPrivacyPage("TermsOfUse", "TERMS OF USE", "The rules of playing Popshot", nullptr); }
+
+// A player who declined for good is never asked again, whoever asks.
 void LocalSdk::ShowRateUs()
 {
     if (rateUsShowing_)
         return;
-    Log::Info("rate-us prompt shown");
+    if (DevicePrefs::GetInt(kRateUsNeverShowKey, 0) == 1) {
+        Log::Info("sdk: rate-us prompt not shown: the player declined for good");
+        return;
+    }
+    Log::Info("sdk: rate-us prompt shown");
     rateUsShowing_ = true;
     rateUsShownThisRun_ = true;
+    rateUsScreen_ = &SdkDialog::Create(engine_, "RateUsPrompt", "ENJOYING POPSHOT?", "Rate us in the store",
+                                       {{"Rate", "RATE NOW", [this] { AnswerRateUs(RateUsAnswer::Rate); }},
+                                        {"Later", "LATER", [this] { AnswerRateUs(RateUsAnswer::Later); }},
+                                        {"Never", "NEVER", [this] { AnswerRateUs(RateUsAnswer::Never); }}})
+                         .Object();
 }
 
 void LocalSdk::AnswerRateUs(RateUsAnswer answer)
 {
     if (!rateUsShowing_)
         return;
+    static constexpr const char* kAnswerNames[] = {"rate", "later", "never"};
+    Log::Info(std::string("sdk: rate-us answered ") + kAnswerNames[static_cast<int>(answer)]);
     rateUsShowing_ = false;
+    RemoveScreen(rateUsScreen_);
     if (answer == RateUsAnswer::Never) {
         DevicePrefs::SetInt(kRateUsNeverShowKey, 1);
         DevicePrefs::Save();

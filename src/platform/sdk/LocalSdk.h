@@ -47,8 +47,13 @@ public:
     float AdvertSecondsLeft() const;
     void CloseAdvert();
 
+    // The rate-us prompt and the privacy pages are pages of their own on screen (SdkDialog), answered
+    // by a tap or through these calls; every request and answer is written to the log.
     bool IsRateUsShowing() const { return rateUsShowing_; }
     void AnswerRateUs(RateUsAnswer answer);
+    // "PrivacySettings", "PrivacyPolicy" or "TermsOfUse" while one is up, else empty.
+    const std::string& PrivacyPageShowing() const { return pageName_; }
+    void ClosePrivacyPage();
 
     // EngineSystem
     void LateFrame() override;
@@ -68,7 +73,7 @@ public:
     Notification<bool>& RemoteFetched() override { return remoteFetched_; }
     bool IsRemoteFetchComplete() const override { return remoteFetchComplete_; }
     std::string RemoteValue(const std::string& key) const override;
-    bool PrivacySettingsNeeded() const override { return Settings.PrivacySettingsNeeded; }
+    bool PrivacySettingsNeeded() const override;
     void ShowPrivacySettings(std::function<void()> closed) override;
     void ShowPrivacyPolicy() override;
     void ShowTermsOfUse() override;
@@ -100,8 +105,15 @@ private:
     bool remoteFetchComplete_ = false;
     std::map<std::string, std::string> remoteValues_;
     Notification<bool> remoteFetched_;
+    void OpenPrivacyPage(const std::string& name, const std::string& title, const std::string& body, std::function<void()> closed);
+    void RemoveScreen(Ref<GameObject>& screen);
+
     bool rateUsShowing_ = false;
     bool rateUsShownThisRun_ = false;
+    Ref<GameObject> rateUsScreen_;
+    Ref<GameObject> page_;
+    std::string pageName_;
+    std::function<void()> pageClosed_;
 };
 
 // Adds the local SDK to a new engine.

@@ -9,6 +9,7 @@
 #include "game/enemies/EnemyMovingAnimationController.h"
 #include "game/enemies/EnemyPartControllerTnt.h"
 #include "game/enemies/EnemyPartVisualBase.h"
+#include "game/enemies/EnemyVisualMultipleInflare.h"
 #include "support/TestEngine.h"
 
 using namespace engine;
@@ -184,4 +185,25 @@ TEST(ExplosivePartSet, AnyBurstKillsAndPopsEverythingAtOnce)
     for (game::EnemyPartVisualBase* visual : visuals)
         EXPECT_FALSE(visual->Object().ActiveSelf());
     EXPECT_TRUE(set.Parts[0]->IsAlive);
+}
+
+TEST(ExplosivePartSet, TheBurstingPartsMultipleSwellVisualPlaysItsDeathOnce)
+{
+    testing_support::TestEngine test;
+    GameObject& root = test.engine.CreateObject("Bomber");
+    auto& set = root.AddComponent<game::EnemyPartControllerTnt>();
+    std::vector<int> deaths;
+    for (int i = 0; i < 2; ++i) {
+        GameObject& object = test.engine.CreateObject("Part", &root.GetTransform());
+        auto& part = object.AddComponent<game::CharacterPartControllerTNT>();
+        GameObject& look = test.engine.CreateObject("Look", &object.GetTransform());
+        auto& visual = look.AddComponent<game::EnemyVisualMultipleInflare>();
+        part.VisualEfect = &visual;
+        set.Parts.push_back(&part);
+        deaths.push_back(0);
+        visual.WasDeaded.AddListener([&deaths, i] { ++deaths[static_cast<std::size_t>(i)]; });
+    }
+    test.Frames(2);
+    set.Parts[0]->DeadPart(false);
+    EXPECT_EQ(deaths, (std::vector<int>{1, 1}));
 }

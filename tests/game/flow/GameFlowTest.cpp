@@ -131,6 +131,22 @@ TEST(GameFlow, AWinLocksOutALateLossAndShowsTheWinScreenAfterItsDelay)
     EXPECT_FALSE(scene.screens->LoseUI->ActiveSelf());
 }
 
+TEST(GameFlow, OnceWonHitsDoNothing)
+{
+    WaitingScene scene;
+    int hits = 0;
+    int deaths = 0;
+    scene.player->WasHited.Add([&] { ++hits; });
+    scene.player->WasKilled.Add([&] { ++deaths; });
+    const float health = scene.player->CurentHealth;
+    scene.manager->Win();
+    scene.player->Damaged(1000.0f);
+    EXPECT_TRUE(scene.player->IsAlive);
+    EXPECT_EQ(scene.player->CurentHealth, health);
+    EXPECT_EQ(hits, 0);
+    EXPECT_EQ(deaths, 0);
+}
+
 TEST(GameFlow, APowerUpLastsOnlyForItsLevel)
 {
     for (const bool win : {true, false}) {

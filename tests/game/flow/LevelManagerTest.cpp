@@ -153,6 +153,34 @@ TEST(LevelLoading, TheNextLevelReleasesThePreviousTemplateAndTheLoaderOutlivesSc
     EXPECT_EQ(first->OnLoaded.CodeListenerCount(), 1u) << "only this scene's listener is left";
 }
 
+TEST(LevelLoading, RepeatedInitsDuringALoadMakeOneLevelTheRightOne)
+{
+    LevelScene scene;
+    scene.Load();
+    LevelManager::Instance()->Init();
+    scene.test->Frames(1);
+    LevelManager::Instance()->Init();
+    scene.WaitForLevel();
+    // Created but not announced yet: a further call must not create it again.
+    LevelManager::Instance()->Init();
+    scene.test->Seconds(0.5);
+    EXPECT_EQ(scene.LevelObjects("Level1"), 1);
+    EXPECT_EQ(scene.loaded, 1);
+
+    // The next level: calls during its load must neither double it nor bring the previous one back.
+    GamePrefs::SetCurrentLevel(1);
+    scene.Load();
+    LevelManager::Instance()->Init();
+    scene.test->Frames(1);
+    LevelManager::Instance()->Init();
+    scene.WaitForLevel();
+    scene.test->Seconds(0.5);
+    EXPECT_EQ(scene.LevelObjects("Level2"), 1);
+    EXPECT_EQ(scene.LevelObjects("Level1"), 0);
+    EXPECT_EQ(scene.loaded, 2);
+    EXPECT_EQ(scene.Loader().HeldCount(), 1);
+}
+
 TEST(LevelLoading, AKeyThatCannotLoadFallsBackInsteadOfHanging)
 {
     LevelScene scene;

@@ -115,6 +115,26 @@ TEST(SlowMotion, AMissEndsItselfAfterItsRealTimeButAFrozenGameStaysFrozen)
     EXPECT_EQ(off, 1);
 }
 
+TEST(SlowMotion, ASceneLoadEndsIt)
+{
+    testing_support::TestEngine test;
+    test.engine.SetBuildList({"MainScene"});
+    test.engine.SetSceneBuilder([](engine::Engine& engine, const std::string&) {
+        engine.CreateObject("Slow").AddComponent<SlowMouSetter>().CanSeet = true;
+        return true;
+    });
+    test.engine.LoadSceneNow("MainScene");
+    test.Frames(1);
+    SlowMouSetter::Instance()->SetSlowMou();
+    ASSERT_FLOAT_EQ(engine::Time::TimeScale(), 0.2f);
+    // A restart just after a throw.
+    test.engine.LoadSceneNow("MainScene");
+    test.Frames(1);
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
+    test.Seconds(2.0);
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
+}
+
 TEST(CharacterTrigger, FiresOnceForTheRiderAndDropsItsBody)
 {
     testing_support::TestEngine test;

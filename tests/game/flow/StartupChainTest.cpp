@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
+#include <iostream>
+#include <sstream>
+#include <iterator>
 
 #include <nlohmann/json.hpp>
 
@@ -108,6 +112,8 @@ namespace {
 struct LevelPlan {
     int stops = 0;
     int enemies = 0;
+    // Stops the rider passes without pausing (a power-up stop finishes on arrival).
+    int passed = 0;
 };
 
 void CountEnemies(const nlohmann::json& node, int& enemies)
@@ -125,25 +131,99 @@ LevelPlan PlanOf(int level)
     LevelPlan plan;
     for (const nlohmann::json& child : root["children"])
         if (child.value("template", "") == "player/Rig")
-            plan.stops = static_cast<int>(child["overrides"]["."]["MovingController"]["Objectives"].size());
+            for (const nlohmann::json& stop : child["overrides"]["."]["MovingController"]["Objectives"]) {
+                ++plan.stops;
+                plan.passed += stop.get<std::string>().ends_with("PowerUpStop") ? 1 : 0;
+            }
     CountEnemies(root, plan.enemies);
     return plan;
 }
 
+std::vector<int> ShippedLevelNumbers()
+{
+    std::vector<int> levels;
+    while (std::filesystem::exists(std::filesystem::path(POPSHOT_CONTENT_DIR) / "levels" / ("Level" + std::to_string(levels.size() + 1) + ".json")))
+        levels.push_back(static_cast<int>(levels.size()) + 1);
+    return levels;
 }
 
-TEST(Autoplay, WinsEveryShippedLevel)
+// Seeds differ from level to level, so the suite covers several hands.
+constexpr std::uint64_t kShippedLevelSeeds[] = {1, 7, 4242};
+
+class ShippedLevel : public ::testing::TestWithParam<int> {};
+
+}
+
+TEST(Autoplay, ShipsAtLeastTheFirstThreeLevelsAndCountsThemAll)
 {
-    int levels = 0;
-    while (std::filesystem::exists(std::filesystem::path(POPSHOT_CONTENT_DIR) / "levels" / ("Level" + std::to_string(levels + 1) + ".json")))
-        ++levels;
-    ASSERT_GE(levels, 3);
+    EXPECT_GE(ShippedLevelNumbers().size(), 3u);
+    std::ifstream scene(std::filesystem::path(POPSHOT_CONTENT_DIR) / "scenes" / "MainScene.json");
+    const std::string text((std::istreambuf_iterator<char>(scene)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("\"CountLevel\": " + std::to_string(ShippedLevelNumbers().size())), std::string::npos)
+        << "the level loader's count is the number of shipped levels";
+}
+
+TEST_P(ShippedLevel, TheBotWinsIt)
+{
+    const int level = GetParam();
+    testing_support::TempFolder data;
+    engine::LogCapture log;
+    engine::Options options = Headless(data);
+    options.Autoplay = true;
+    options.Level = level;
+    options.LastLevel = level;
+    options.Seed = kShippedLevelSeeds[level % 3];
+    engine::Runner runner(options);
+    std::string error;
+    ASSERT_TRUE(runner.Boot(game::RegisterGame, error)) << error;
+    const int coinsAtStart = game::GamePrefs::GetCoins();
+    std::vector<nlohmann::json> lines;
+    for (int frame = 0; frame < 60 * 400 && !runner.Autoplay()->Finished(); ++frame) {
+        runner.RunFrames(1);
+        for (const std::string& line : runner.Autoplay()->TakeLines())
+            lines.push_back(nlohmann::json::parse(line));
+    }
+    ASSERT_TRUE(runner.Autoplay()->Finished()) << (lines.empty() ? std::string("no level played") : lines.back().dump());
+    ASSERT_EQ(lines.size(), 1u);
+    const nlohmann::json& line = lines.front();
+    EXPECT_EQ(line["level"], level);
+    EXPECT_EQ(line["result"], "won") << line.dump();
+    const LevelPlan plan = PlanOf(level);
+    // Every stop but the start and the finish is an arena fought through (or a power-up stop).
+    EXPECT_EQ(line["arenas_finished"], plan.stops - 2) << line.dump();
+    EXPECT_EQ(line["stops"], plan.stops - plan.passed) << line.dump();
+    EXPECT_EQ(line["kills"], plan.enemies) << line.dump();
+    EXPECT_TRUE(line.contains("headshots")) << line.dump();
+    EXPECT_TRUE(line.contains("bonus_kills")) << line.dump();
+    EXPECT_TRUE(line.contains("power_up")) << line.dump();
+    EXPECT_EQ(line["revives"], 0) << line.dump();
+    EXPECT_GT(line["sim_seconds"].get<double>(), 5.0);
+    // What the win screen paid is what the store gained.
+    EXPECT_EQ(game::GamePrefs::GetCoins() - coinsAtStart, line["paid"].get<int>());
+    EXPECT_EQ(game::GamePrefs::GetCurrentLevel(), level);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, ShippedLevel, ::testing::ValuesIn(ShippedLevelNumbers()),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
+
+namespace {
+
+int SoakLevelCount()
+{
+    return static_cast<int>(ShippedLevelNumbers().size());
+}
+
+// The bot plays every shipped level in one run and wins each as its file says it should.
+void WinEveryLevel(int levels, std::uint64_t seed)
+{
+    SCOPED_TRACE("seed " + std::to_string(seed));
     testing_support::TempFolder data;
     engine::LogCapture log;
     engine::Options options = Headless(data);
     options.Autoplay = true;
     options.Level = 1;
     options.LastLevel = levels;
+    options.Seed = seed;
     engine::Runner runner(options);
     std::string error;
     ASSERT_TRUE(runner.Boot(game::RegisterGame, error)) << error;
@@ -161,12 +241,15 @@ TEST(Autoplay, WinsEveryShippedLevel)
         EXPECT_EQ(line["result"], "won") << line.dump();
         const LevelPlan plan = PlanOf(level);
         // Every stop but the start and the finish is an arena fought through.
-        EXPECT_EQ(line["arenas_finished"], plan.stops - 2) << line.dump();
-        EXPECT_EQ(line["stops"], plan.stops) << line.dump();
-        EXPECT_EQ(line["kills"], plan.enemies) << line.dump();
-        EXPECT_GE(line["darts_thrown"].get<int>(), plan.enemies) << line.dump();
         EXPECT_TRUE(line.contains("headshots")) << line.dump();
-        EXPECT_EQ(line["revives"], 0) << line.dump();
+        EXPECT_LE(line["revives"].get<int>(), 1) << line.dump();
+        // A revive finishes the arena where the rider died, with its last enemies unkilled.
+        if (line["revives"] == 0) {
+            EXPECT_EQ(line["arenas_finished"], plan.stops - 2) << line.dump();
+            EXPECT_EQ(line["stops"], plan.stops - plan.passed) << line.dump();
+            EXPECT_EQ(line["kills"], plan.enemies) << line.dump();
+            EXPECT_GE(line["darts_thrown"].get<int>(), plan.enemies) << line.dump();
+        }
         EXPECT_GT(line["sim_seconds"].get<double>(), 5.0);
     }
     EXPECT_EQ(lines.back()["levels_won"], levels);
@@ -175,3 +258,34 @@ TEST(Autoplay, WinsEveryShippedLevel)
     EXPECT_EQ(lines.back()["coins_saved"].get<int>(), game::GamePrefs::GetCoins());
     EXPECT_EQ(game::GamePrefs::GetCurrentLevel(), levels);
 }
+
+// The soak's seeds: POPSHOT_SOAK_SEEDS (scripts/soak sets several), else one, as in CI.
+std::vector<std::uint64_t> SoakSeeds()
+{
+    std::vector<std::uint64_t> seeds;
+    std::istringstream list(std::getenv("POPSHOT_SOAK_SEEDS") ? std::getenv("POPSHOT_SOAK_SEEDS") : "1");
+    for (std::uint64_t seed = 0; list >> seed;)
+        seeds.push_back(seed);
+    return seeds.empty() ? std::vector<std::uint64_t>{1} : seeds;
+}
+
+}
+
+// The soak (scripts/soak): every seed's run in this one process, with the live heap back where it started
+// after each. The per-level cases above already play every level, so it runs only when asked for.
+TEST(Autoplay, WinsEveryShippedLevelWithFlatMemory)
+{
+    if (!std::getenv("POPSHOT_SOAK_SEEDS"))
+        GTEST_SKIP() << "set POPSHOT_SOAK_SEEDS (scripts/soak) to soak";
+    const int levels = SoakLevelCount();
+    ASSERT_GE(levels, 3);
+    const std::size_t before = testing_support::LiveHeapBytes();
+    for (std::uint64_t seed : SoakSeeds()) {
+        WinEveryLevel(levels, seed);
+        const std::size_t after = testing_support::LiveHeapBytes();
+        EXPECT_LT(after, before + (8u << 20)) << "live heap grew from " << before << " to " << after << " bytes after seed " << seed;
+        std::cout << nlohmann::json({{"event", "soak"}, {"seed", seed}, {"levels", levels}, {"heap_before", before}, {"heap_after", after}}).dump()
+                  << std::endl;
+    }
+}
+

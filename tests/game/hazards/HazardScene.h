@@ -8,6 +8,9 @@
 
 namespace hazard_test {
 
+// Darts in these scenes fly along +z.
+inline const glm::vec3 kAhead(0, 0, 1);
+
 // The shipped content and layers, no rig: props and darts placed by hand, bonus kills counted.
 struct Scene : shooting_test::Scene {
     Scene() : shooting_test::Scene(false)

@@ -46,7 +46,8 @@ struct PopUpScene : testing_support::ResultsScene {
         controller->WasShoted.AddListener([this] { ++throws; });
         offered = test.assets->Data<game::SyringaSkinData>("shooting/skins/SyringeGold");
         test.Frames(2);
-        manager->IsPlaying = true;
+        // Mid-level: the first tap has started the level long ago.
+        manager->PlayGame();
         test.Frames(70);
     }
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <limits>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "game/persistence/GamePrefs.h"
@@ -159,6 +163,7 @@ TEST(GamePrefs, ProgressSurvivesARestartAndAHandEditReadsAsTheDefault)
     nlohmann::json saved = nlohmann::json::parse(folder.Read("prefs.json"));
     saved["ints"]["coins"] = 99999;
     folder.Write("prefs.json", saved.dump());
+    std::filesystem::remove(folder.Path() / "prefs.json.bak");
     Launch run(folder);
     EXPECT_EQ(GamePrefs::GetCoins(), 0);
     EXPECT_EQ(GamePrefs::GetCurrentLevel(), 6);
@@ -179,4 +184,68 @@ TEST(GamePrefs, ATruncatedSaveLosesNothingSilently)
     EXPECT_EQ(GamePrefs::GetCoins(), 100);
     EXPECT_EQ(log.Count("prefs.json.bad"), 1);
     EXPECT_EQ(folder.Read("prefs.json.bad"), full.substr(0, 40));
+}
+
+namespace {
+
+// What a process killed at this moment leaves behind: the saved file as it is on disk now.
+void CopySavedFile(const TempFolder& from, const TempFolder& to)
+{
+    if (std::filesystem::exists(from.Path() / "prefs.json"))
+        std::filesystem::copy_file(from.Path() / "prefs.json", to.Path() / "prefs.json");
+}
+
+}
+
+TEST(GamePrefs, TheLevelAdvanceAndWatchedAdvertsReachTheDiskWhenTheyChange)
+{
+    TempFolder folder;
+    TempFolder killed;
+    {
+        Launch run(folder);
+        GamePrefs::SetCurrentLevel(3);
+        GamePrefs::AddCurentWatchedSkin(1005);
+        CopySavedFile(folder, killed);
+    }
+    Launch run(killed);
+    EXPECT_EQ(GamePrefs::GetCurrentLevel(), 3);
+    EXPECT_EQ(GamePrefs::GetCurentWatchedSkin(1005), 1);
+}
+
+TEST(GamePrefs, CoinsRefuseNegativeAmountsAndSaturateInsteadOfOverflowing)
+{
+    TestEngine test;
+    GamePrefs::IncreaseCoins(100);
+    int notices = 0;
+    GamePrefs::OnCoinsRefresgEvent().Add([&](int) { ++notices; });
+    engine::LogCapture log;
+    EXPECT_EQ(GamePrefs::IncreaseCoins(-30), 100);
+    EXPECT_EQ(GamePrefs::DecreaseCoins(-30), 100) << "a negative decrease must not pay";
+    EXPECT_EQ(GamePrefs::GetCoins(), 100);
+    EXPECT_EQ(GamePrefs::GetTotalCoins(), 100);
+    EXPECT_EQ(notices, 0);
+    EXPECT_EQ(log.Count("refused a negative amount"), 2);
+
+    constexpr int most = std::numeric_limits<int>::max();
+    const int top = GamePrefs::IncreaseCoins(most);
+    EXPECT_GT(top, 100) << "held at the ceiling, not wrapped below zero";
+    EXPECT_EQ(GamePrefs::GetCoins(), top);
+    EXPECT_EQ(GamePrefs::GetTotalCoins(), top);
+    EXPECT_EQ(GamePrefs::IncreaseCoins(5), top);
+    EXPECT_TRUE(GamePrefs::CheckEnoughCoins(top));
+    EXPECT_FALSE(GamePrefs::CheckEnoughCoins(most));
+    EXPECT_EQ(GamePrefs::DecreaseCoins(top), 0);
+}
+
+TEST(GamePrefs, TheSavedMoveSpeedReadsBackOnlyWhenItIsASaneSpeed)
+{
+    TestEngine test;
+    struct Case {
+        float stored;
+        float read;
+    };
+    for (const Case& each : std::vector<Case>{{30.0f, 30.0f}, {0.5f, 0.5f}, {0.0f, 15.0f}, {-5.0f, 15.0f}, {1e9f, 15.0f}}) {
+        GamePrefs::SetMoveSpeed(each.stored);
+        EXPECT_EQ(GamePrefs::GetMoveSpeed(), each.read) << "stored " << each.stored;
+    }
 }

@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
 #include "game/persistence/GamePrefs.h"
 #include "game/results/MoneyGoCookyAnimation.h"
 #include "game/results/MultiplerArrowAnimation.h"
 #include "game/results/WinMultipler.h"
 #include "platform/device/Haptics.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "game/results/ResultsScene.h"
 
@@ -47,7 +54,7 @@ int SavedCoins(const TempFolder& data)
 
 }
 
-TEST(WinScreen, NoThanksFliesThePlainAmountInAndSavesItCoinByCoin)
+TEST(WinScreen, NoThanksSavesThePlainAmountAtOnceAndFliesItInCoinByCoin)
 {
     TempFolder data;
     {
@@ -58,17 +65,18 @@ TEST(WinScreen, NoThanksFliesThePlainAmountInAndSavesItCoinByCoin)
 
         screen.Tap(*screen.root, "Buttons/NoThanks");
         EXPECT_FALSE(ResultsScene::Child(*screen.root, "Buttons").ActiveSelf());
-        EXPECT_EQ(GamePrefs::GetCoins(), 0);
-        // Part way through the flight the balance has grown by whole coins of 5, and the counter shows it.
+        EXPECT_EQ(GamePrefs::GetCoins(), 100) << "saved whole when the payout starts";
+        EXPECT_EQ(GamePrefs::GetShownCoins(), 0);
+        // Part way through the flight the counter has grown by whole coins of 5.
         screen.test.Seconds(0.5);
-        const int midway = GamePrefs::GetCoins();
+        const int midway = GamePrefs::GetShownCoins();
         EXPECT_GT(midway, 0);
         EXPECT_LT(midway, 100);
         EXPECT_EQ(midway % 5, 0);
         EXPECT_EQ(screen.Label("CoinCounter/Balance"), std::to_string(midway));
 
         screen.test.Seconds(1.6);
-        EXPECT_EQ(GamePrefs::GetCoins(), 100);
+        EXPECT_EQ(GamePrefs::GetShownCoins(), 100);
         EXPECT_EQ(screen.Label("CoinCounter/Balance"), "100");
         EXPECT_EQ(screen.win->GetMoneyResult(), 100);
         EXPECT_FALSE(screen.ContinueShown());
@@ -132,16 +140,19 @@ TEST(WinScreen, ADoubleTapOrALateAdvertResultNeverPaysTwice)
         screen.WaitForAdverts();
         screen.ArrowAt(0.5f);
         screen.Tap(*screen.root, "Buttons/Rewarded");
-        // While the advert plays the player takes the plain amount, then the advert result arrives.
+        // No-thanks while the advert plays does nothing: the watched reward is still to come.
         screen.win->ClickedNoThanks();
         screen.win->ClickedNoThanks();
+        screen.win->ClickedRewarded();
+        EXPECT_FALSE(screen.win->IsPaying());
         screen.FinishAdvert(true);
         screen.win->OnRewardedAdsResult(true);
-        screen.test.Seconds(5.0);
-        EXPECT_EQ(GamePrefs::GetCoins(), 100);
-        EXPECT_EQ(screen.win->GetMoneyResult(), 100);
+        screen.win->ClickedNoThanks();
+        screen.test.Seconds(8.0);
+        EXPECT_EQ(GamePrefs::GetCoins(), 500);
+        EXPECT_EQ(screen.win->GetMoneyResult(), 500);
     }
-    EXPECT_EQ(SavedCoins(data), 100);
+    EXPECT_EQ(SavedCoins(data), 500);
 }
 
 TEST(WinScreen, AFlightCutShortStillPaysWhatHadNotLandedExactlyOnce)
@@ -151,16 +162,17 @@ TEST(WinScreen, AFlightCutShortStillPaysWhatHadNotLandedExactlyOnce)
         WinScreen screen(data, 137);
         screen.Tap(*screen.root, "Buttons/NoThanks");
         screen.test.Seconds(0.4);
-        const int landed = GamePrefs::GetCoins();
+        const int landed = GamePrefs::GetShownCoins();
         EXPECT_GT(landed, 0);
         EXPECT_LT(landed, 137);
         // The restart reloads the scene mid-flight.
         screen.test.engine.LoadScene(0);
         screen.test.Frames(1);
         EXPECT_EQ(screen.reloads, 1);
-        EXPECT_EQ(GamePrefs::GetCoins(), 137);
+        EXPECT_EQ(GamePrefs::GetShownCoins(), 137);
         screen.test.Seconds(2.0);
         EXPECT_EQ(GamePrefs::GetCoins(), 137);
+        EXPECT_EQ(GamePrefs::GetShownCoins(), 137);
     }
     EXPECT_EQ(SavedCoins(data), 137);
 }
@@ -193,14 +205,71 @@ TEST(CoinFlight, FliesCoinsOfAShareAndCreditsTheRestAtTheEndBeforeItsCallback)
         auto* flight = ResultsScene::Child(*screen.root, "SimpleFlight").GetComponent<game::MoneyGoCookyAnimation>();
         const int tapsBefore = engine::Haptics::LightCount();
         int balanceAtCallback = -1;
-        flight->PlayAnimation(c.Amount, [&] { balanceAtCallback = GamePrefs::GetCoins(); });
+        flight->PlayAnimation(c.Amount, [&] { balanceAtCallback = GamePrefs::GetShownCoins(); });
         screen.test.Seconds(0.2);
         if (c.Coins > 0)
-            EXPECT_LT(GamePrefs::GetCoins(), c.Amount) << c.Amount;
+            EXPECT_LT(GamePrefs::GetShownCoins(), c.Amount) << c.Amount;
         screen.test.Seconds(6.0);
         EXPECT_EQ(engine::Haptics::LightCount() - tapsBefore, c.Coins) << c.Amount;
+        EXPECT_EQ(GamePrefs::GetShownCoins(), c.Amount);
         EXPECT_EQ(GamePrefs::GetCoins(), c.Amount);
         EXPECT_EQ(balanceAtCallback, c.Amount);
         EXPECT_EQ(flight->OwedCoins(), 0);
     }
+}
+
+TEST(WinScreen, TheBandUnderTheArrowWhenTheFingerGoesDownIsPaidHoweverLongThePress)
+{
+    TempFolder data;
+    WinScreen screen(data, 10);
+    screen.WaitForAdverts();
+    engine::RectTransform* button = ResultsScene::Child(*screen.root, "Buttons/Rewarded").GetComponent<engine::RectTransform>();
+    screen.test.engine.GetInput().PressFinger(0, button->ScreenRect().Center());
+    screen.test.Frames(1);
+    const float tapped = screen.arrow->CurentMovingValue;
+    const int band = MultiplerArrowAnimation::MultiplerValueAt(tapped);
+    // A slow finger: the arrow would sweep most of the bar in this time.
+    screen.test.Seconds(0.6);
+    EXPECT_EQ(screen.arrow->CurentMovingValue, tapped);
+    screen.test.engine.GetInput().ReleaseFinger(0);
+    screen.test.Frames(1);
+    screen.FinishAdvert(true);
+    screen.test.Seconds(8.0);
+    EXPECT_EQ(screen.arrow->CurentMovingValue, tapped) << "the arrow does not move again";
+    EXPECT_EQ(screen.win->GetMoneyResult(), band * 10);
+    EXPECT_EQ(GamePrefs::GetCoins(), band * 10);
+}
+
+namespace {
+
+// The saved file's identity: an atomic replace gives it a new one.
+ino_t SavedFileIdentity(const TempFolder& data)
+{
+    struct stat info {};
+    return ::stat((data.Path() / "prefs.json").c_str(), &info) == 0 ? info.st_ino : 0;
+}
+
+}
+
+TEST(WinScreen, APayoutIsSavedOnceWhenItStartsSoAKillMidFlightKeepsAllOfIt)
+{
+    TempFolder data;
+    // What a process killed at each moment of the flight leaves on disk.
+    std::vector<std::unique_ptr<TempFolder>> killedAt;
+    {
+        WinScreen screen(data, 25);
+        screen.Tap(*screen.root, "Buttons/NoThanks");
+        const ino_t saved = SavedFileIdentity(data);
+        ASSERT_NE(saved, 0u);
+        for (int moment = 0; moment < 6; ++moment) {
+            killedAt.push_back(std::make_unique<TempFolder>());
+            std::filesystem::copy_file(data.Path() / "prefs.json", killedAt.back()->Path() / "prefs.json");
+            screen.test.Seconds(0.15);
+        }
+        screen.test.Seconds(3.0);
+        EXPECT_EQ(GamePrefs::GetShownCoins(), 25);
+        EXPECT_EQ(SavedFileIdentity(data), saved) << "the landing coins replaced the saved file again";
+    }
+    for (std::size_t moment = 0; moment < killedAt.size(); ++moment)
+        EXPECT_EQ(SavedCoins(*killedAt[moment]), 25) << "killed at " << static_cast<double>(moment) * 0.15 << " s";
 }

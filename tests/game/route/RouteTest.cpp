@@ -174,6 +174,44 @@ TEST(Route, AnArenaNotInTheListStillStopsTheRider)
     EXPECT_TRUE(scene.StoppedAt(2));
     EXPECT_EQ(scene.mover->CurentArena, -1);
     EXPECT_NEAR(scene.RiderZ(), 40.0f, 1e-3f);
+
+    // Like any arena, it lets the rider go once its objectives are done.
+    scene.Kill(2);
+    scene.RideToNextStop();
+    EXPECT_TRUE(scene.StoppedAt(3));
+    EXPECT_NEAR(scene.RiderZ(), 60.0f, 1e-3f);
+}
+
+TEST(Route, ALateFinishOfAnArenaBehindLeavesTheRiderAtTheLiveArena)
+{
+    RouteScene scene({0, 1, 1, 1});
+    MovingArena& delayed = *scene.arenas[1];
+    delayed.IsDelayed = true;
+    delayed.Delay = 2.0f;
+    scene.mover->SetStartGame();
+    scene.RideToNextStop();
+    ASSERT_TRUE(scene.StoppedAt(1));
+
+    // Killed before clearing the arena; the revive finishes it after its delay.
+    scene.player->Damaged(500.0f);
+    scene.player->Revive();
+    scene.test.Seconds(1.9);
+    // The arena's enemy dies late: its own delayed finish comes when the rider is long gone.
+    scene.objectives[1][0]->ObjectiveFinish();
+    scene.test.Seconds(0.2);
+    scene.RideToNextStop();
+    ASSERT_TRUE(scene.StoppedAt(2));
+    scene.test.Seconds(3.0);
+    EXPECT_TRUE(scene.StoppedAt(2)) << "the stale finish pulled the rider off the live arena";
+    EXPECT_EQ(scene.mover->CurentArena, 2);
+    EXPECT_NEAR(scene.RiderZ(), 40.0f, 1e-3f);
+
+    // A repeated finish of the arena being played moves the ride on once.
+    scene.Kill(2);
+    scene.arenas[2]->ArenaIsFinish();
+    EXPECT_EQ(scene.mover->CurentArena, 3);
+    scene.RideToNextStop();
+    EXPECT_TRUE(scene.StoppedAt(3));
 }
 
 // ---- objectives ----

@@ -81,6 +81,20 @@ TEST(Dart, ASecondDartIntoTheSameTargetRaisesNothingMore)
     EXPECT_TRUE(second.GetComponent<engine::Rigidbody>()) << "the spent target leaves the dart alone";
 }
 
+TEST(Dart, ItsPhysicsIsRemovedOnceWhateverTheNumberOfCalls)
+{
+    Scene scene(false);
+    Target(scene, {0, 1, 5});
+    Bulet& dart = scene.Launch({0, 1, 0}, kForward);
+    int disabled = 0;
+    dart.OnPhisicDisabled.AddListener([&] { ++disabled; });
+    scene.Seconds(0.5);
+    ASSERT_EQ(disabled, 1);
+    dart.DisableBulletFisics();
+    dart.DisableBulletFisics();
+    EXPECT_EQ(disabled, 1);
+}
+
 TEST(Dart, AGrazingContactOnlyTurnsGravityOn)
 {
     Scene scene(false);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/persistence/GamePrefs.h"
+#include "game/route/SetSkinObjective.h"
 #include "game/shooting/Bulet.h"
 #include "game/shooting/ShootController.h"
 #include "game/shooting/ShootLogic.h"
@@ -227,7 +228,7 @@ TEST(ShootController, SwitchesModesAsTheRecordsDemand)
     EXPECT_EQ(rig.controller->ActoalShooting.Get(), rig.gun);
 }
 
-TEST(ShootController, ARecordNoModeServesStopsTheSwitch)
+TEST(ShootController, ARecordNoModeServesStopsTheSwitchAndKeepsThePlayerArmed)
 {
     TestEngine test;
     Rig rig(test);
@@ -238,8 +239,9 @@ TEST(ShootController, ARecordNoModeServesStopsTheSwitch)
     engine::LogCapture log;
     EXPECT_FALSE(rig.controller->SetActiveSyring(*headshot));
     EXPECT_TRUE(log.Contains("No ShootingClass"));
-    EXPECT_EQ(rig.controller->ActoalShooting.Get(), rig.gun) << "the old mode stays in force, disabled";
-    EXPECT_FALSE(rig.gun->IsActive);
+    EXPECT_EQ(rig.controller->ActoalShooting.Get(), rig.gun) << "the old mode stays in force";
+    EXPECT_TRUE(rig.gun->IsActive) << "and armed";
+    EXPECT_EQ(rig.gun->Calls, (std::vector<std::string>{"enable", "update Gun"})) << "untouched by the failed switch";
     EXPECT_FALSE(rig.simple->IsActive);
 }
 
@@ -283,4 +285,27 @@ TEST(SkinCatalogue, TheShippedCatalogueHasDistinctDartsOnEveryPage)
     // A saved rare id reaches its page.
     GamePrefs::SetCurentSkin(101);
     EXPECT_EQ(catalogue->GetCurentSelectedSkin(), catalogue->RareSkins[1].Get());
+}
+
+TEST(SetSkinObjective, SwitchesTheWeaponToItsRecordAndFinishesOnce)
+{
+    TestEngine test;
+    Rig rig(test);
+    std::shared_ptr<SyringaSkinData> gun = Record("Gun", ShootingType::MachineGun);
+    SetSkinObjective& objective = test.engine.CreateObject("GunStop").AddComponent<SetSkinObjective>();
+    objective.Skin = engine::Ref<SyringaSkinData>(gun.get());
+    int finished = 0;
+    objective.WasKilled.AddListener([&] { ++finished; });
+    test.Frames(1);
+    rig.gun->Calls.clear();
+
+    objective.IsOnThisArena();
+    EXPECT_EQ(rig.controller->ActoalShooting.Get(), rig.gun);
+    EXPECT_EQ(rig.gun->Calls, (std::vector<std::string>{"enable", "update Gun"}));
+    EXPECT_FALSE(objective.IsAlive());
+    EXPECT_EQ(finished, 1);
+
+    objective.IsOnThisArena();
+    EXPECT_EQ(finished, 1) << "a second arrival finishes nothing again";
+    EXPECT_EQ(rig.gun->Calls.size(), 2u);
 }

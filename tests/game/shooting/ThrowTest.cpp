@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include <glm/geometric.hpp>
 
 #include "game/enemies/CharacterPartController.h"
 #include "game/enemies/DamagiablePart.h"
 #include "game/flow/GameManager.h"
+#include "game/route/ShootObjective.h"
 #include "game/shooting/PlayerHandsAnimationController.h"
 #include "game/shooting/SyringaSkinData.h"
 #include "game/shooting/SyringeSkinSetter.h"
@@ -148,6 +151,7 @@ TEST(TapToThrow, TapsAreIgnoredWhileTheGameIsNotPlaying)
     GameManager& manager = scene.engine.CreateObject("Game").AddComponent<GameManager>();
     scene.Frames(1);
     ASSERT_TRUE(manager.IsPlaying) << "waiting for the first tap counts as playing";
+    manager.PlayGame();
     manager.IsPlaying = false;
     scene.Tap(scene.Centre());
     scene.Seconds(0.5);
@@ -205,11 +209,15 @@ TEST(TapToThrow, ASwitchToAnotherModeRemovesTheWaitingDartButNotOneInFlight)
     engine::Ref<Bulet> waiting(scene.Waiting());
     ASSERT_TRUE(waiting);
 
+    // A second mode on the rig serves the machine-gun records.
+    ShootLogicSimple& other = scene.mode->Object().AddComponent<ShootLogicSimple>();
+    other.Type = ShootingType::MachineGun;
+    other.ShootController = scene.controller;
+    scene.controller->ShottingLogics.push_back(&other);
     auto gun = std::make_shared<SyringaSkinData>();
     gun->Typeshooting = ShootingType::MachineGun;
-    engine::LogCapture log;
     SyringeSkinSetter::Instance()->Set(*scene.controller, *gun);
-    EXPECT_TRUE(log.Contains("No ShootingClass"));
+    EXPECT_EQ(scene.controller->ActoalShooting.Get(), &other);
     scene.Frames(1);
     EXPECT_FALSE(waiting);
     EXPECT_TRUE(flying);
@@ -291,4 +299,75 @@ TEST(TapToThrow, TheDartCameraFollowsEachReleasedDart)
     const glm::vec3 at = dart->GetTransform().Position();
     EXPECT_LT(Distance(chase.GetTransform().Position(), at + chase.FollowOffset), 0.05f);
     EXPECT_GT(glm::dot(chase.GetTransform().Forward(), glm::normalize(at - chase.GetTransform().Position())), 0.99f);
+}
+
+// A press that began on a screen, or that started the level, never throws: not while it is held,
+// not once the screen has gone or play resumes. The next press on the field throws as usual.
+TEST(TapToThrow, APressThatStartedTheLevelOrBeganOnAScreenNeverThrows)
+{
+    struct Case {
+        const char* name;
+        glm::vec2 pressAt;
+        // Before the press, and while it is held (the screen closing, play resuming).
+        std::function<void(Scene&, GameManager&)> before;
+        std::function<void(Scene&, GameManager&)> whileHeld;
+    };
+    const std::vector<Case> cases = {
+        {"the tap that starts the level", {700.0f, 1200.0f},
+         [](Scene&, GameManager& manager) { manager.StartGameWaithing(); },
+         [](Scene&, GameManager& manager) { EXPECT_TRUE(manager.HasStarted()) << "the press started the level"; }},
+        {"a press on a screen that then closes", {150.0f, 120.0f},
+         [](Scene& scene, GameManager& manager) {
+             manager.PlayGame();
+             AddButton(scene);
+         },
+         [](Scene& scene, GameManager&) { scene.engine.Find("Canvas")->SetActive(false); }},
+        {"a press on the lose screen held through the revive", {700.0f, 1200.0f},
+         [](Scene&, GameManager& manager) {
+             manager.PlayGame();
+             manager.Lose();
+         },
+         [](Scene&, GameManager& manager) { manager.Revived(); }},
+    };
+    for (const Case& each : cases) {
+        Scene scene;
+        GameManager& manager = scene.engine.CreateObject("Game").AddComponent<GameManager>();
+        scene.Frames(1);
+        each.before(scene, manager);
+        scene.Frames(1);
+        scene.engine.GetInput().PressFinger(0, each.pressAt);
+        scene.Frames(3);
+        each.whileHeld(scene, manager);
+        scene.Seconds(1.0);
+        EXPECT_EQ(scene.throws, 0) << each.name;
+        scene.engine.GetInput().ReleaseFinger(0);
+        scene.Frames(2);
+        EXPECT_TRUE(scene.ThrowFrom({700.0f, 1200.0f})) << each.name;
+        EXPECT_EQ(scene.throws, 1) << each.name;
+    }
+}
+
+TEST(ShootObjective, HearsARealThrowOnceActiveFinishesOnceAndStopsListening)
+{
+    Scene scene;
+    ShootObjective& sign = scene.engine.CreateObject("Sign").AddComponent<ShootObjective>();
+    int done = 0;
+    sign.ObjectiveIsFinish.AddListener([&] { ++done; });
+    scene.Frames(1);
+    const std::size_t listeners = scene.controller->WasShoted.CodeListenerCount();
+
+    ASSERT_TRUE(scene.ThrowFrom(scene.Centre()));
+    scene.Seconds(1.2);
+    EXPECT_TRUE(sign.IsAlive()) << "not active yet: a throw before the arena is reached is not its throw";
+
+    sign.IsOnThisArena();
+    EXPECT_EQ(scene.controller->WasShoted.CodeListenerCount(), listeners + 1);
+    ASSERT_TRUE(scene.ThrowFrom(scene.Centre()));
+    EXPECT_FALSE(sign.IsAlive());
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(scene.controller->WasShoted.CodeListenerCount(), listeners) << "it stops listening once finished";
+
+    scene.Seconds(1.2);
+    ASSERT_TRUE(scene.ThrowFrom(scene.Centre()));
+    EXPECT_EQ(done, 1);
 }

@@ -37,6 +37,13 @@ const BadCase kCases[] = {
     {"SelfNesting", R"({"name": "A", "children": [{"template": "Bad"}]})", "templates/Bad.json: /children/0: templates nest too deeply", true},
     {"Malformed", R"({"name": "A", "components": [)", "templates/Bad.json: /: malformed JSON", false},
     {"NotAnObject", R"([1, 2, 3])", "templates/Bad.json: /: expected an object", false},
+    {"NameOfTheWrongKind", R"({"name": 5})", "templates/Bad.json: /name: expected a text", true},
+    {"MisspelledKey", R"({"name": "A", "childern": []})", "templates/Bad.json: /childern: unknown key 'childern' of an object", true},
+    {"HugeLayer", R"({"name": "A", "layer": 4294967296})", "templates/Bad.json: /layer: unknown layer 4294967296", true},
+    {"IntegerOutOfRange", R"({"name": "A", "components": [{"type": "Probe", "Count": 4294967296}]})",
+     "templates/Bad.json: /components/0/Count: integer 4294967296 is out of range", true},
+    {"OverlongTemplateKey", R"({"name": "A", "children": [{"template": "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"}]})",
+     "templates/Bad.json: /children/0/template: no template", true},
 };
 
 class BadContent : public ::testing::TestWithParam<BadCase> {};
@@ -68,6 +75,7 @@ TEST(BadContentChecks, CheckAllReportsEveryBrokenFileAndPassesGoodOnes)
     folder.Write("layers.json", R"({"layers": {"Default": 0, "NoCollision": 9}})");
     folder.Write("scenes/build.json", R"({"scenes": ["MainScene", "Lost"], "start": "MainScene"})");
     folder.Write("scenes/MainScene.json", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "Head": "A/B"}], "children": [{"name": "B"}]}]})");
+    folder.Write("levels/Level1.json", R"({"name": "Level1"})");
     folder.Write("templates/Good.json", R"({"name": "G", "layer": "NoCollision"})");
     folder.Write("templates/Broken.json", R"({"name": "G", "layer": "Nowhere"})");
     folder.Write("data/Settings.json", R"({"type": "TestSettings", "Power": "lots"})");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -213,4 +215,17 @@ TEST(Transform, EulerAnglesRoundTripAndLookRotationFaces)
     EXPECT_NEAR(forward.x, std::sqrt(0.5f), 1e-5);
     EXPECT_NEAR(forward.z, std::sqrt(0.5f), 1e-5);
     EXPECT_NEAR((look * glm::vec3(0, 1, 0)).y, 1.0f, 1e-5);
+}
+
+TEST(Transform, LookingAlongNoDirectionGivesTheIdentityNeverNaN)
+{
+    testing_support::TestEngine test;
+    GameObject& object = test.engine.CreateObject("Looker");
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (const glm::vec3 nowhere : {glm::vec3(0.0f), glm::vec3(1e-9f, 0.0f, 0.0f), glm::vec3(nan, 0.0f, 1.0f)}) {
+        const glm::quat look = LookRotation(nowhere);
+        EXPECT_EQ(look, glm::quat(1, 0, 0, 0)) << nowhere.x << " " << nowhere.y << " " << nowhere.z;
+        object.GetTransform().SetRotation(look);
+        EXPECT_FALSE(std::isnan(object.GetTransform().Forward().z));
+    }
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sys/stat.h>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Application.h"
@@ -183,4 +186,76 @@ TEST(Haptics, CountsImpactsAndANewEngineStartsClean)
     }
     TestEngine test;
     EXPECT_EQ(engine::Haptics::LightCount(), 0);
+}
+
+namespace {
+
+struct OddFile {
+    const char* Name;
+    void (*Make)(const std::filesystem::path& file);
+    const char* Message;
+};
+
+const OddFile kOddFiles[] = {
+    {"Fifo", [](const std::filesystem::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }, "is not a regular file"},
+    {"EndlessDevice", [](const std::filesystem::path& file) { std::filesystem::create_symlink("/dev/zero", file); }, "is not a regular file"},
+    {"Folder", [](const std::filesystem::path& file) { std::filesystem::create_directory(file); }, "is a folder, not a file"},
+    {"Huge", [](const std::filesystem::path& file) {
+         std::ofstream out(file);
+         out << "{\"ints\": {}, \"floats\": {}, \"texts\": {\"pad\": \"" << std::string(DevicePrefs::kMaxFileBytes, 'x') << "\"}}";
+     }, "is larger than 1 MiB"},
+};
+
+class OddPrefsFile : public ::testing::TestWithParam<OddFile> {};
+
+}
+
+TEST_P(OddPrefsFile, IsSetAsideAtOnceAndTheBackupTakesOver)
+{
+    TempFolder folder;
+    {
+        Launch run(folder);
+        DevicePrefs::SetInt("coins", 10);
+        DevicePrefs::Save();
+        DevicePrefs::SetInt("coins", 20);
+    }
+    std::filesystem::remove(folder.Path() / "prefs.json");
+    GetParam().Make(folder.Path() / "prefs.json");
+    engine::LogCapture log;
+    Launch run(folder);
+    EXPECT_EQ(DevicePrefs::GetInt("coins"), 10);
+    EXPECT_EQ(log.Count(GetParam().Message), 1) << (log.Lines().empty() ? "" : log.Lines().front().Text);
+    DevicePrefs::SetInt("coins", 30);
+    EXPECT_TRUE(DevicePrefs::Save());
+    EXPECT_EQ(nlohmann::json::parse(folder.Read("prefs.json"))["ints"]["coins"], 30);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OddPrefsFile, ::testing::ValuesIn(kOddFiles),
+                         [](const ::testing::TestParamInfo<OddFile>& info) { return std::string(info.param.Name); });
+
+TEST(DevicePrefs, TemporaryFilesLeftByAKillGoAtStart)
+{
+    TempFolder folder;
+    folder.Write("prefs.json.a1B2c3", "{\"ints\"");
+    folder.Write("prefs.json.zz9Q0x", "");
+    folder.Write("notes.txt", "mine");
+    {
+        Launch run(folder);
+        DevicePrefs::SetInt("coins", 1);
+    }
+    EXPECT_EQ(FilesIn(folder), (std::vector<std::string>{"notes.txt", "prefs.json"}));
+}
+
+TEST(DevicePrefs, AValueOfTheWrongKindIsDroppedAloneAndTheRestLoads)
+{
+    TempFolder folder;
+    folder.Write("prefs.json", R"({"ints": {"coins": "4335", "level": 6, "big": 99999999999}, "floats": {"speed": 1e300}, "texts": {"group": "C"}})");
+    engine::LogCapture log;
+    Launch run(folder);
+    EXPECT_FALSE(DevicePrefs::HasKey("coins"));
+    EXPECT_FALSE(DevicePrefs::HasKey("big"));
+    EXPECT_FALSE(DevicePrefs::HasKey("speed"));
+    EXPECT_EQ(DevicePrefs::GetInt("level"), 6);
+    EXPECT_EQ(DevicePrefs::GetString("group"), "C");
+    EXPECT_EQ(log.Count("'coins'"), 1);
 }

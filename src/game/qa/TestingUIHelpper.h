@@ -1,0 +1,52 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+namespace engine {
+class InputField;
+class Registry;
+class Text;
+}
+
+namespace game {
+
+// The QA menu: jump to a level, force a skin or a power-up, pin a test group, show the frame
+// rate. The game is frozen while it is open. An entry that names no level, skin or power-up is
+// refused with a line on the menu, and nothing is stored.
+class TestingUIHelpper : public engine::Component {
+public:
+    engine::Ref<engine::InputField> LevelField;
+    engine::Ref<engine::InputField> PowerUpField;
+    engine::Ref<engine::InputField> SkinField;
+    engine::Ref<engine::Text> FpsButtonText;
+    // Where refusals and confirmations are shown.
+    engine::Ref<engine::Text> MessageText;
+
+    // The frame-rate counter is wanted; lasts for the process.
+    static bool& FPSState();
+
+    void Awake() override;
+
+    void ClickedGroup(int id);
+    // The level as players number it (the saved level plus one).
+    void ClickedSetLevel();
+    void ClickedSetPW();
+    void ClickedSetSkin();
+    void ClickedFpsButton();
+    void Close();
+    void UpdateFpsData();
+
+    const std::string& Message() const;
+
+    static void Register(engine::Registry& registry);
+
+private:
+    std::optional<int> ReadNumber(const engine::Ref<engine::InputField>& field, const std::string& what);
+    void Say(const std::string& message);
+    void Leave();
+};
+
+}

@@ -1,0 +1,263 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "game/finales/BallonBase.h"
+#include "game/finales/BalonMultipler.h"
+#include "game/finales/BalonObjective.h"
+#include "game/finales/BalonTnt.h"
+#include "game/finales/EnemyCoin.h"
+#include "game/finales/FinishDamagiable.h"
+#include "game/finales/FinishHelicopterObjective.h"
+#include "game/finales/MoreBallonsUI.h"
+#include "game/finales/UITopTimer.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/InGameMoneyHelper.h"
+#include "game/flow/Player.h"
+#include "game/hud/HeadshootCounter.h"
+#include "game/shooting/Bulet.h"
+#include "game/shooting/ShootController.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/render/WorldText.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "support/TestEngine.h"
+
+using namespace game;
+
+namespace {
+
+// A level being played, with the shooting controller's throw notice and the game flow.
+struct FinaleScene : testing_support::TestEngine {
+    FinaleScene() : TestEngine(POPSHOT_CONTENT_DIR)
+    {
+        std::vector<engine::ContentError> errors;
+        assets->LoadLayers(errors);
+        engine::GameObject& flow = engine.CreateObject("Game");
+        manager = &flow.AddComponent<GameManager>();
+        flow.AddComponent<InGameMoneyHelper>();
+        controller = &flow.AddComponent<ShootController>();
+        player = &engine.CreateObject("Player").AddComponent<Player>();
+        Frames(2);
+        manager->IsPlaying = true;
+        InGameMoneyHelper::CurentEarnedMoney() = 0;
+        HeadshootCounter::CurentHeadshoot() = 0;
+    }
+
+    template <class T>
+    T& Balloon(const std::string& name, const glm::vec3& at, int coins)
+    {
+        engine::GameObject& object = engine.CreateObject(name);
+        object.SetLayer(engine::Physics::NameToLayer("NoCollision"));
+        object.GetTransform().SetPosition(at);
+        object.AddComponent<engine::SphereCollider>().Radius = 0.5f;
+        T& balloon = object.AddComponent<T>();
+        balloon.BaseCoins = coins;
+        return balloon;
+    }
+
+    BalonObjective& Objective(std::vector<BallonBase*> balloons, int minDarts, int maxDarts)
+    {
+        BalonObjective& objective = engine.CreateObject("Balloons").AddComponent<BalonObjective>();
+        objective.MinSirings = minDarts;
+        objective.MaxSirings = maxDarts;
+        objective.EnableInterstitial = false;
+        objective.DelayToWin = 0.5f;
+        for (BallonBase* balloon : balloons)
+            objective.OllBalons.push_back(balloon);
+        objective.FinishSyrings.AddListener([this] { ++finishes; });
+        return objective;
+    }
+
+    GameManager* manager = nullptr;
+    ShootController* controller = nullptr;
+    Player* player = nullptr;
+    int finishes = 0;
+};
+
+}
+
+TEST(BalloonFinale, TheDartBudgetIsTheHeadshotsBetweenFloorAndCeilingTheFloorWinning)
+{
+    struct Case {
+        int headshots, min, max, darts;
+    };
+    for (const Case& c : {Case{7, 3, 5, 5}, Case{0, 3, 5, 3}, Case{4, 3, 5, 4}, Case{0, 6, 4, 6}, Case{9, 6, 4, 4}}) {
+        FinaleScene scene;
+        BalonObjective& objective = scene.Objective({}, c.min, c.max);
+        HeadshootCounter::CurentHeadshoot() = c.headshots;
+        objective.IsOnThisArena();
+        EXPECT_EQ(objective.CurentSirings, c.darts) << c.headshots << " " << c.min << " " << c.max;
+    }
+}
+
+TEST(BalloonFinale, SpendingTheDartsEndsItOnceHoweverManyWaysReachTheEnd)
+{
+    FinaleScene scene;
+    BallonBase& kept = scene.Balloon<BallonBase>("Kept", {0, 2, 8}, 5);
+    BallonBase& other = scene.Balloon<BallonBase>("Other", {3, 2, 8}, 5);
+    BalonObjective& objective = scene.Objective({&kept, &other}, 2, 2);
+    scene.Frames(1);
+    objective.IsOnThisArena();
+    objective.IsOnThisArena();  // a revive arrives again
+    scene.controller->WasShoted.Invoke();
+    EXPECT_EQ(objective.CurentSirings, 1);
+    scene.controller->WasShoted.Invoke();
+    // Throws after the last dart and the last balloons popping reach the end again.
+    scene.controller->WasShoted.Invoke();
+    other.DamageSimple(0.0f);
+    kept.DamageSimple(0.0f);
+    EXPECT_EQ(scene.finishes, 1);
+    EXPECT_FALSE(scene.manager->WasSeted());
+    scene.Seconds(0.6);
+    EXPECT_TRUE(scene.manager->HasWon());
+    EXPECT_EQ(InGameMoneyHelper::CurentEarnedMoney(), 10);
+}
+
+TEST(BalloonFinale, TheLastBalloonEndsItWithDartsLeftAndADynamiteChainPaysOnlyItsPlainBalloons)
+{
+    FinaleScene scene;
+    // Dynamite at 0 reaches dynamite at 2, which reaches the plain balloon at 4; the one at 9 is far.
+    BalonTnt& first = scene.Balloon<BalonTnt>("Tnt1", {0, 2, 8}, 0);
+    BalonTnt& second = scene.Balloon<BalonTnt>("Tnt2", {2, 2, 8}, 0);
+    BalonMultipler& caught = scene.Balloon<BalonMultipler>("Caught", {4, 2, 8}, 10);
+    caught.Multipler = 3;
+    BallonBase& far = scene.Balloon<BallonBase>("Far", {9, 2, 8}, 5);
+    for (BalonTnt* tnt : {&first, &second})
+        tnt->Radius = 2.5f;
+    BalonObjective& objective = scene.Objective({&first, &second, &caught, &far}, 6, 6);
+    int pops = 0;
+    for (BallonBase* balloon : std::vector<BallonBase*>{&first, &second, &caught, &far})
+        balloon->Killed.AddListener([&] { ++pops; });
+    scene.Frames(2);
+    engine::WorldText& label = caught.Object().AddComponent<engine::WorldText>();
+    caught.text = &label;
+    caught.Set();
+    EXPECT_EQ(label.Text, "+30");
+    objective.IsOnThisArena();
+
+    first.DamageSimple(0.0f);
+    EXPECT_EQ(pops, 3);
+    EXPECT_FALSE(second.IsAlive);
+    EXPECT_FALSE(caught.IsAlive);
+    EXPECT_TRUE(far.IsAlive);
+    EXPECT_EQ(InGameMoneyHelper::CurentEarnedMoney(), 30);
+    EXPECT_EQ(scene.finishes, 0);
+    scene.Frames(2);
+    far.DamageSimple(1.0f);
+    EXPECT_EQ(scene.finishes, 1);
+    EXPECT_EQ(objective.CurentSirings, 0);
+    EXPECT_EQ(InGameMoneyHelper::CurentEarnedMoney(), 35);
+}
+
+TEST(BalloonFinale, AWatchedMoreDartsAdvertAddsFiveDartsOnceAndHidesTheOffer)
+{
+    FinaleScene scene;
+    BallonBase& balloon = scene.Balloon<BallonBase>("B", {0, 2, 8}, 5);
+    BalonObjective& objective = scene.Objective({&balloon}, 3, 3);
+    MoreBallonsUI& offer = scene.engine.CreateObject("More").AddComponent<MoreBallonsUI>();
+    offer.Objective = &objective;
+    objective.IsOnThisArena();
+    offer.OnRewardedAdsResult(false);
+    EXPECT_EQ(objective.CurentSirings, 3);
+    EXPECT_TRUE(offer.Object().ActiveSelf());
+    offer.OnRewardedAdsResult(true);
+    offer.OnRewardedAdsResult(true);
+    EXPECT_EQ(objective.CurentSirings, 8);
+    EXPECT_FALSE(offer.Object().ActiveSelf());
+}
+
+TEST(HelicopterFinale, AttackTimeGrowsWithHeadshotsUpToItsCeilingAndTheTimerShowsWholeSecondsLeft)
+{
+    FinaleScene scene;
+    FinishHelicopterObjective& finale = scene.engine.CreateObject("Heli").AddComponent<FinishHelicopterObjective>();
+    finale.MinAtackTime = 5.0f;
+    finale.TimePerSiryng = 1.0f;
+    finale.MaxAtackTime = 20.0f;
+    for (const auto& [headshots, seconds] : std::vector<std::pair<int, float>>{{0, 5.0f}, {8, 13.0f}, {30, 20.0f}}) {
+        HeadshootCounter::CurentHeadshoot() = headshots;
+        EXPECT_FLOAT_EQ(finale.GetAtackTime(), seconds) << headshots;
+    }
+    UITopTimer& timer = scene.engine.CreateObject("Timer").AddComponent<UITopTimer>();
+    engine::GameObject& label = scene.engine.CreateObject("Seconds");
+    timer.Text = &label.AddComponent<engine::Text>();
+    timer.FillImg = &scene.engine.CreateObject("Fill").AddComponent<engine::Image>();
+    timer.Helicopter = &finale;
+    HeadshootCounter::CurentHeadshoot() = 8;
+    timer.Refresh();
+    EXPECT_EQ(timer.Text->Value, "13");
+    EXPECT_FLOAT_EQ(timer.FillImg->FillAmount, 1.0f);
+    // No time at all: an empty bar, not a division by zero.
+    finale.MinAtackTime = 0.0f;
+    HeadshootCounter::CurentHeadshoot() = 0;
+    timer.Refresh();
+    EXPECT_EQ(timer.Text->Value, "0");
+    EXPECT_FLOAT_EQ(timer.FillImg->FillAmount, 0.0f);
+}
+
+TEST(HelicopterFinale, ARunnerReachingThePlayerEndsTheAttackOnceAndTheOthersStopToCheer)
+{
+    FinaleScene scene;
+    FinishHelicopterObjective& finale = scene.engine.CreateObject("Heli").AddComponent<FinishHelicopterObjective>();
+    finale.MinAtackTime = 10.0f;
+    finale.DelayToWin = 0.5f;
+    int flights = 0;
+    finale.WasFlaying.AddListener([&] { ++flights; });
+    std::vector<EnemyCoin*> runners;
+    for (float z : {4.0f, 30.0f}) {
+        engine::GameObject& object = scene.engine.CreateObject("Runner");
+        object.GetTransform().SetPosition({0.0f, 0.0f, z});
+        EnemyCoin& runner = object.AddComponent<EnemyCoin>();
+        runner.MoveSpeed = 3.0f;
+        runners.push_back(&runner);
+        finale.Enemy.push_back(&runner);
+    }
+    scene.Frames(2);
+    // As the spawner's completion would: listeners on the runners, then the attack.
+    finale.SpawnIsFinish();
+    EXPECT_TRUE(finale.IsOnAtackPosition());
+    EXPECT_TRUE(runners[1]->NeedMove);
+    scene.Seconds(1.0);
+    EXPECT_EQ(flights, 1);
+    EXPECT_TRUE(finale.HasGoneOut());
+    EXPECT_FALSE(runners[1]->NeedMove);
+    EXPECT_FLOAT_EQ(finale.GetRestAtackTime(), 0.0f);
+    // A runner killed after take-off changes nothing.
+    runners[1]->Damage(1000.0f);
+    scene.Seconds(0.6);
+    EXPECT_EQ(flights, 1);
+    EXPECT_TRUE(scene.manager->HasWon());
+    // The runner shot after take-off still pays its coins.
+    EXPECT_EQ(InGameMoneyHelper::CurentEarnedMoney(), 5);
+}
+
+TEST(FillTarget, OneDoseFillsAtTheFlowSpeedForItsFlowTimeAndTheTargetRaisesFullOnce)
+{
+    FinaleScene scene;
+    engine::GameObject& object = scene.engine.CreateObject("Target");
+    FinishDamagiable& target = object.AddComponent<FinishDamagiable>();
+    target.BaseImpulutSpeed = 10.0f;
+    int full = 0;
+    target.InplutIsFinish.AddListener([&] { ++full; });
+    scene.Frames(1);
+    engine::GameObject* copy = scene.assets->Instantiate("shooting/darts/Syringe");
+    Bulet& dart = *copy->GetComponent<Bulet>();
+    dart.Damage = 25.0f;
+    target.SetBulletInside(dart);
+    scene.Seconds(target.WaitParticleTime + target.FlowParticleTime + 0.5);
+    EXPECT_NEAR(target.GetInplutValueValue(), 0.2f, 0.01f);
+    EXPECT_FLOAT_EQ(target.GetDamageValue(), 0.25f);
+    EXPECT_EQ(target.CurentInsideBullet, 0);
+    target.DamageSimple(500.0f);
+    EXPECT_FLOAT_EQ(target.GetDamageValue(), 0.25f);
+    target.FinishInplut();
+    target.FinishInplut();
+    EXPECT_EQ(full, 1);
+    // A target of no capacity reads as full rather than dividing by zero.
+    target.MaxHealth = 0.0f;
+    EXPECT_FLOAT_EQ(target.GetInplutValueValue(), 1.0f);
+}

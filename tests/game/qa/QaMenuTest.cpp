@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include "game/RegisterGame.h"
+#include "game/flow/GameManager.h"
+#include "game/persistence/GamePrefs.h"
+#include "game/qa/FpsCounter.h"
+#include "game/qa/TestingUIHelpper.h"
+#include "game/qa/TestingUIInstancer.h"
+#include "game/shooting/SyringeSkinSetter.h"
+#include "platform/app/Runner.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
+#include "support/TestEngine.h"
+
+using game::GamePrefs;
+using game::TestingUIHelpper;
+
+namespace {
+
+// The shipped game, headless, on the reference 1080×1920 screen.
+struct QaRun {
+    explicit QaRun(const testing_support::TempFolder& data)
+    {
+        engine::Options options;
+        options.Headless = true;
+        options.DataDir = data.Path().string();
+        options.ContentDir = POPSHOT_CONTENT_DIR;
+        runner = std::make_unique<engine::Runner>(options);
+        std::string error;
+        EXPECT_TRUE(runner->Boot(game::RegisterGame, error)) << error;
+        WaitForTheTap();
+    }
+
+    void WaitForTheTap()
+    {
+        for (int frame = 0; frame < 60 * 10; ++frame) {
+            runner->RunFrames(1);
+            const game::GameManager* manager = game::GameManager::Instance();
+            if (manager && manager->IsWaitingForTap())
+                return;
+        }
+        ADD_FAILURE() << "the level never waited for its tap";
+    }
+
+    TestingUIHelpper* Menu() const { return runner->GetEngine().FindComponent<TestingUIHelpper>(); }
+
+    // A release of the finger at a screen point (pixels from the bottom-left). The gesture is read
+    // in physics steps, which slow motion spaces out: the finger stays long enough for several.
+    void TapAt(glm::vec2 at)
+    {
+        runner->GetEngine().GetInput().PressFinger(0, at);
+        runner->RunFrames(20);
+        runner->GetEngine().GetInput().ReleaseFinger(0);
+        runner->RunFrames(20);
+    }
+
+    void Press(const std::string& path)
+    {
+        Menu()->GetTransform().Find(path)->Owner().GetComponent<engine::Button>()->Press();
+        runner->RunFrames(1);
+    }
+
+    void Enter(engine::InputField* field, const std::string& text, const std::string& button)
+    {
+        field->SetText(text);
+        Press(button);
+    }
+
+    std::unique_ptr<engine::Runner> runner;
+};
+
+}
+
+// Releases beyond three quarters of the width and the height count; exactly on the line they do not.
+TEST(QaMenu, TheHiddenCornerGestureOpensTheMenuAndFreezesTheGame)
+{
+    testing_support::TempFolder data;
+    QaRun run(data);
+    engine::LogCapture log;
+    const glm::vec2 screen = engine::Input::ScreenSize();
+    for (int i = 0; i < 6; ++i)
+        run.TapAt({screen.x * 0.75f, screen.y * 0.9f});
+    run.TapAt({screen.x * 0.9f, screen.y * 0.75f});
+    EXPECT_EQ(run.Menu(), nullptr);
+    EXPECT_FALSE(log.Contains("Presed"));
+    for (int i = 0; i < 4; ++i)
+        run.TapAt({screen.x * 0.9f, screen.y * 0.9f});
+    EXPECT_EQ(run.Menu(), nullptr);
+    run.TapAt({screen.x * 0.9f, screen.y * 0.9f});
+    ASSERT_NE(run.Menu(), nullptr);
+    EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
+
+    // The frame-rate counter comes and goes with its button, whose label names the next press.
+    run.Press("Panel/Fps");
+    EXPECT_NE(run.runner->GetEngine().FindComponent<game::FpsCounter>(), nullptr);
+    EXPECT_EQ(run.Menu()->FpsButtonText->Value, "FPS OFF");
+    run.Press("Panel/Fps");
+    run.runner->RunFrames(1);
+    EXPECT_EQ(run.runner->GetEngine().FindComponent<game::FpsCounter>(), nullptr);
+
+    run.Press("Panel/Close");
+    EXPECT_EQ(run.Menu(), nullptr);
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+}
+
+// A level, skin or power-up that does not exist is refused on the menu and nothing is stored.
+TEST(QaMenu, RefusedEntriesSayWhyAndStoreNothing)
+{
+    testing_support::TempFolder data;
+    QaRun run(data);
+    run.runner->GetEngine().GetInput().PressKey(engine::Key::QaMenu);
+    run.runner->RunFrames(1);
+    TestingUIHelpper* menu = run.Menu();
+    ASSERT_NE(menu, nullptr);
+    const int skin = GamePrefs::GetCurentSkin();
+    const int powerUp = GamePrefs::GetCurentPowerUp();
+    const struct {
+        engine::InputField* field;
+        const char* text;
+        const char* button;
+        const char* message;
+    } cases[] = {
+        {menu->LevelField.Get(), "0", "Panel/Level/Go", "No level 0: levels start at 1"},
+        {menu->LevelField.Get(), "", "Panel/Level/Go", "Type a level number"},
+        {menu->SkinField.Get(), "57", "Panel/Skin/Go", "No skin 57"},
+        {menu->SkinField.Get(), "150", "Panel/Skin/Go", "No skin 150"},
+        {menu->PowerUpField.Get(), "99", "Panel/PowerUp/Go", "No power-up 99"},
+        {menu->PowerUpField.Get(), "-3", "Panel/PowerUp/Go", "No power-up -3"},
+    };
+    for (const auto& c : cases) {
+        run.Enter(c.field, c.text, c.button);
+        EXPECT_EQ(menu->Message(), c.message) << c.text;
+    }
+    EXPECT_EQ(run.Menu(), menu);
+    EXPECT_EQ(GamePrefs::GetCurrentLevel(), 0);
+    EXPECT_EQ(GamePrefs::GetCurentSkin(), skin);
+    EXPECT_EQ(GamePrefs::GetCurentPowerUp(), powerUp);
+
+    // A skin that exists is put on; the menu stays and the game stays frozen.
+    run.Enter(menu->SkinField.Get(), "101", "Panel/Skin/Go");
+    EXPECT_EQ(menu->Message(), "Skin 101 set");
+    EXPECT_EQ(GamePrefs::GetCurentSkin(), 101);
+    EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
+}
+
+// The menu jumps to level 7; a pinned group "B" wins over the group remote configuration writes,
+// in this run and after the game starts again.
+TEST(QaMenu, JumpsToLevelSevenAndPinsGroupBOverTheRemoteValues)
+{
+    testing_support::TempFolder data;
+    {
+        QaRun run(data);
+        engine::LogCapture log;
+        run.runner->GetEngine().GetInput().PressKey(engine::Key::QaMenu);
+        run.runner->RunFrames(1);
+        run.Enter(run.Menu()->LevelField.Get(), "7", "Panel/Level/Go");
+        run.WaitForTheTap();
+        EXPECT_EQ(GamePrefs::GetCurrentLevel(), 6);
+        EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+        EXPECT_TRUE(log.Contains("loading level 'Level7'"));
+
+        run.runner->GetEngine().GetInput().PressKey(engine::Key::QaMenu);
+        run.runner->RunFrames(1);
+        run.Press("Panel/Groups/GroupB");
+        run.WaitForTheTap();
+        EXPECT_EQ(GamePrefs::GetSetedTestingGroup(), 2);
+        EXPECT_EQ(GamePrefs::GetCurentGldGroup(), "B");
+        EXPECT_TRUE(GamePrefs::GetCanMoveShield());
+    }
+    QaRun again(data);
+    EXPECT_EQ(GamePrefs::GetCurentGldGroup(), "B");
+
+    // Unpinning leaves the remote group in force from the next start on.
+    again.runner->GetEngine().GetInput().PressKey(engine::Key::QaMenu);
+    again.runner->RunFrames(1);
+    again.Press("Panel/Groups/GroupOFF");
+    again.WaitForTheTap();
+    EXPECT_EQ(GamePrefs::GetSetedTestingGroup(), -1);
+}
