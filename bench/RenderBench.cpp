@@ -24,6 +24,8 @@
 #include "platform/app/Runner.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/core/AutoplayDriver.h"
+#include "platform/core/Environment.h"
+#include "platform/input/Input.h"
 #include "platform/core/Engine.h"
 #include "platform/reflect/Registry.h"
 #include "platform/render/Camera.h"
@@ -326,6 +328,78 @@ void BM_SwellOnTheCpu(benchmark::State& state)
     }
 }
 BENCHMARK(BM_SwellOnTheCpu)->Unit(benchmark::kMillisecond);
+
+// The shop screen: the frame that opens it (its three pages and 27 items built, filled from the
+// catalogue and laid out) and every frame of a flick to the next page, each the thread's CPU for
+// update and drawing, as shares of the 16.7 ms budget. Run it with GALLIUM_NOOP=1 as above.
+void BM_ShopOpenAndSwipe(benchmark::State& state)
+{
+    std::string error;
+    std::unique_ptr<OffscreenContext> context = OffscreenContext::Create(kWidth, kHeight, error);
+    if (!context) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    Engine engine;
+    RegisterPlatform(engine.GetRegistry());
+    game::RegisterGame(engine.GetRegistry());
+    AssetDatabase& assets = engine.AddSystem(std::make_unique<AssetDatabase>(engine, POPSHOT_CONTENT_DIR));
+    engine.Statics<Environment>().ContentDir = POPSHOT_CONTENT_DIR;
+    InstallPlatform(engine);
+    engine.GetInput().SetScreenSize({kWidth, kHeight});
+    Renderer& renderer = *engine.GetSystem<Renderer>();
+    renderer.SetTarget(context->Framebuffer(), kWidth, kHeight);
+    GameObject& camera = engine.CreateObject("Camera");
+    camera.SetTag("MainCamera");
+    camera.AddComponent<Camera>();
+    const auto frame = [&] {
+        const double before = ThreadSeconds();
+        engine.Step(Time::kTicksPerSecond / 60);
+        renderer.RenderFrame();
+        const double milliseconds = (ThreadSeconds() - before) * 1000.0;
+        context->ReadPixels();
+        return milliseconds;
+    };
+    frame();
+    double open = 0.0, swipeWorst = 0.0, swipeTotal = 0.0;
+    std::int64_t opened = 0, swipeFrames = 0;
+    for (auto _ : state) {
+        const double before = ThreadSeconds();
+        GameObject* shop = assets.Instantiate("ui/ShopScreen");
+        const double building = (ThreadSeconds() - before) * 1000.0;
+        const double first = building + frame();
+        // The scroller lays out its pages 0.02 s in: those frames open the shop too.
+        const double opening = std::max({first, frame(), frame()});
+        open = std::max(open, opening);
+        ++opened;
+        const glm::vec2 start(kWidth * 0.5f, kHeight * 0.5f);
+        engine.GetInput().PressFinger(0, start);
+        double worst = frame();
+        for (int i = 1; i <= 5; ++i) {
+            engine.GetInput().MoveFinger(0, start - glm::vec2(30.0f * i, 0.0f));
+            worst = std::max(worst, frame());
+        }
+        engine.GetInput().ReleaseFinger(0);
+        for (int i = 0; i < 60; ++i) {
+            const double milliseconds = frame();
+            worst = std::max(worst, milliseconds);
+            swipeTotal += milliseconds;
+            ++swipeFrames;
+        }
+        swipeWorst = std::max(swipeWorst, worst);
+        state.SetIterationTime((opening + worst) / 1000.0);
+        engine.Destroy(*shop);
+        frame();
+    }
+    state.counters["open_ms"] = open;
+    state.counters["open_of_budget"] = open / kBudgetMilliseconds;
+    state.counters["swipe_worst_ms"] = swipeWorst;
+    state.counters["swipe_worst_of_budget"] = swipeWorst / kBudgetMilliseconds;
+    state.counters["swipe_mean_ms"] = swipeTotal / static_cast<double>(std::max<std::int64_t>(swipeFrames, 1));
+    state.counters["opened"] = static_cast<double>(opened);
+    state.counters["draw_calls"] = renderer.Stats().DrawCalls;
+}
+BENCHMARK(BM_ShopOpenAndSwipe)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }
 

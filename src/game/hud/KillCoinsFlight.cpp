@@ -24,14 +24,14 @@ void KillCoinsFlight::Play(const glm::vec3& worldPosition)
     if (screen.z <= 0.0f)
         return;
     const glm::vec3 from(screen.x, screen.y, 0.0f);
-    const glm::vec3 to = GoPosition->Position();
-    const float unit = GetTransform().LossyScale().x;
     for (int coin = 0; coin < Coins; ++coin) {
         engine::GameObject* picture = engine::Assets().Instantiate(CoinObject, &GetTransform());
         if (!picture)
             return;
-        picture->GetTransform().SetLocalScale(glm::vec3(CoinScale));
-        FlyCoin(*picture, from, to, unit, nullptr);
+        engine::Transform& coin = picture->GetTransform();
+        coin.SetPosition(from);
+        coin.SetLocalScale(glm::vec3(CoinScale));
+        FlyCoin(*picture, coin, *GoPosition, nullptr);
     }
 }
 

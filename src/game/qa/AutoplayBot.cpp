@@ -162,6 +162,14 @@ void AutoplayBot::StartLevel()
     const GameManager* manager = GameManager::Instance();
     if (!manager || !manager->IsWaitingForTap() || heldFrames_ >= 0 || !Looked())
         return;
+    if (settings_.Shop) {
+        const bool shopped = shopper_.Step(GetEngine(), Now());
+        if (std::optional<std::string> line = shopper_.TakeLine())
+            lines_.push_back(*line);
+        if (!shopped)
+            return;
+        shopper_.Reset();
+    }
     level_ = GamePrefs::GetCurrentLevel() + 1;
     ++attempt_;
     finished_.clear();

@@ -10,6 +10,7 @@
 #include <glm/vec3.hpp>
 
 #include "game/qa/AutoplayHazards.h"
+#include "game/qa/AutoplayShopper.h"
 #include "platform/core/AutoplayDriver.h"
 #include "platform/core/Random.h"
 #include "platform/core/Ref.h"
@@ -122,6 +123,7 @@ private:
     int coinsBeforeFinale_ = -1;
     std::vector<std::string> lines_;
     AutoplayHazards hazards_;
+    AutoplayShopper shopper_;
 };
 
 }

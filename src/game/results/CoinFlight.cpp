@@ -2,32 +2,37 @@
 
 #include <algorithm>
 
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
-#include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
+#include "platform/device/Haptics.h"
 #include "platform/tween/Tweens.h"
 
 namespace game {
 
-void FlyCoin(engine::GameObject& coin, const glm::vec3& from, const glm::vec3& to, float unit, std::function<void()> landed)
+engine::SequenceHandle FlyCoin(engine::GameObject& coin, const engine::Transform& from, const engine::Transform& to,
+                               std::function<void()> landed)
 {
+    const glm::vec3 start = from.Position();
+    const glm::vec3 end = to.Position();
+    // Shifts are in interface units; the element's scale turns them into screen pixels.
+    const float unit = from.LossyScale().x;
     const float fraction = std::clamp(0.1f + engine::Random::Range(0.0f, 0.2f), 0.0f, 1.0f);
     const glm::vec3 shift(engine::Random::Range(-500.0f, 300.0f) * unit, engine::Random::Range(-50.0f, 100.0f) * unit, 0.0f);
-    const glm::vec3 hop = from + (to - from) * fraction + shift;
-
     engine::Transform& coinTransform = coin.GetTransform();
-    coinTransform.SetPosition(from);
     engine::SequenceHandle flight = engine::Tweens::NewSequence();
-    flight->Append(engine::Tweens::Move(coinTransform, hop, 0.1f));
-    flight->Append(engine::Tweens::Move(coinTransform, to, engine::Random::Range(0.2f, 0.25f)));
+    flight->Append(engine::Tweens::Move(coinTransform, start + (end - start) * fraction + shift, 0.1f));
+    flight->Append(engine::Tweens::Move(coinTransform, end, engine::Random::Range(0.2f, 0.25f)));
     engine::Ref<engine::GameObject> landing(&coin);
     flight->OnComplete([landing, landed = std::move(landed)] {
         if (engine::GameObject* arrived = landing.Get())
             arrived->GetEngine().Destroy(*arrived);
         if (landed)
             landed();
+        engine::Haptics::LightImpact();
     });
+    return flight;
 }
 
 }

@@ -1,17 +1,18 @@
 #pragma once
 #include <functional>
 
-#include <glm/vec3.hpp>
+#include "platform/tween/TweenSequence.h"
 
 namespace engine {
 class GameObject;
+class Transform;
 }
 
 namespace game {
 
-// Flies one interface coin picture to a screen point: a short random hop aside, then onwards to the
-// point. On landing the coin is removed (if still there) and `landed` runs.
-// `unit` is the interface scale that turns the hop's interface units into screen pixels.
-void FlyCoin(engine::GameObject& coin, const glm::vec3& from, const glm::vec3& to, float unit, std::function<void()> landed);
+// One flying coin of a payout: a short random hop out of the element towards the counter, then
+// the flight into it; at the landing the coin is removed, landed runs and a light haptic taps.
+engine::SequenceHandle FlyCoin(engine::GameObject& coin, const engine::Transform& from, const engine::Transform& to,
+                               std::function<void()> landed);
 
 }

@@ -7,11 +7,9 @@
 #include "game/results/CoinPayout.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Random.h"
 #include "platform/core/Transform.h"
 #include "platform/device/Haptics.h"
 #include "platform/reflect/Registry.h"
-#include "platform/tween/Tweens.h"
 
 namespace game {
 namespace {
@@ -106,11 +104,7 @@ void MoneyGoCookyAnimation::LaunchCoin(const std::shared_ptr<CoinPayout>& payout
         engine::Haptics::LightImpact();
         return;
     }
-    // Shifts are in interface units; the element's scale turns them into screen pixels.
-    FlyCoin(*coin, GetTransform().Position(), GoPosition->Position(), GetTransform().LossyScale().x, [payout, share] {
-        payout->Credit(share);
-        engine::Haptics::LightImpact();
-    });
+    FlyCoin(*coin, GetTransform(), *GoPosition, [payout, share] { payout->Credit(share); });
 }
 
 void MoneyGoCookyAnimation::Register(engine::Registry& registry)

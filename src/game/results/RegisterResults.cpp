@@ -1,9 +1,13 @@
 #include "game/results/RegisterResults.h"
 
 #include "game/results/ArrowStopOnPress.h"
+#include "game/results/LiderBoardItems.h"
+#include "game/results/LiderboardManager.h"
+#include "game/results/LiderboardNiksData.h"
 #include "game/results/LoseUI.h"
 #include "game/results/MoneyEarnedAndKills.h"
 #include "game/results/MoneyGoCookyAnimation.h"
+#include "game/results/MoneyGoCookyChangedScale.h"
 #include "game/results/MultiplerArrowAnimation.h"
 #include "game/results/PopInOnEnable.h"
 #include "game/results/PressPunch.h"
@@ -23,6 +27,10 @@ void RegisterResults(engine::Registry& registry)
     PopInOnEnable::Register(registry);
     PressPunch::Register(registry);
     PulseScale::Register(registry);
+    MoneyGoCookyChangedScale::Register(registry);
+    LiderboardNiksData::Register(registry);
+    LiderBoardItems::Register(registry);
+    LiderboardManager::Register(registry);
 }
 
 }

@@ -94,6 +94,7 @@ std::string UsageText()
            "  --ad-choice C          with --autoplay: rewarded adverts on the win screen: none, advert or\n"
            "                         alternate (default; every other win)\n"
            "  --hold-fire            with --autoplay: the bot never throws (to reach the lose screen)\n"
+           "  --shop                 with --autoplay: the bot visits the shop from each start screen first\n"
            "  --power-up N           take power-up N (1 dynamite, 2 rocket, 3 swallow, 4 UFO) at every level start\n"
            "  --record FILE          write the run down: seed, command line, every input event with its\n"
            "                         frame, and a hash of the final state\n"
@@ -180,6 +181,9 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& argument
             options.PowerUp = number;
         } else if (flag == "--hold-fire") {
             options.Bot.HoldFire = true;
+            options.BotGiven = true;
+        } else if (flag == "--shop") {
+            options.Bot.Shop = true;
             options.BotGiven = true;
         } else if (flag == "--offline") {
             options.Offline = true;
@@ -296,7 +300,7 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& argument
         return std::nullopt;
     }
     if (options.BotGiven && !options.Autoplay) {
-        error = "--ad-choice and --hold-fire need --autoplay";
+        error = "--ad-choice, --hold-fire and --shop need --autoplay";
         return std::nullopt;
     }
     if (options.Autoplay && (options.Frames || options.Seconds)) {

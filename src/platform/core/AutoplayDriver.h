@@ -18,6 +18,8 @@ struct AutoplaySettings {
     // Seeds the bot's own hand shake, kept apart from the game's random numbers so that a replay of
     // the recorded input without the bot draws the same numbers as the recorded run.
     std::uint64_t Seed = 0;
+    // Visit the shop from every start screen before playing: buy what the coins allow, page through.
+    bool Shop = false;
 };
 
 // The built-in bot that plays the game through the real input path. The game provides it as

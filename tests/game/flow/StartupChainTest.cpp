@@ -16,6 +16,7 @@
 #include "platform/app/Runner.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "support/Memory.h"
 #include "support/TestEngine.h"
 
 namespace {

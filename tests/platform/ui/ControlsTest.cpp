@@ -32,10 +32,11 @@ TEST(UiControls, TheStartScreenTemplateLoadsAndItsButtonClicks)
     const Rect rect = button->GetComponent<RectTransform>()->ScreenRect();
     EXPECT_NEAR(rect.Size().x, 210.0f, 1e-3f);  // 420 reference units on a half-size screen
     EXPECT_NEAR(rect.Min.y, 90.0f, 1e-3f);
-    testing_support::UiScene(test).Tap(rect.Center());
-    EXPECT_EQ(clicks, 1);
     // The label is decoration: taps on it fall through to the game.
     EXPECT_FALSE(UiSystem::Current()->ElementAt(label->Owner().GetComponent<RectTransform>()->ScreenRect().Center()));
+    // The click opens the shop over the whole screen.
+    testing_support::UiScene(test).Tap(rect.Center());
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST(UiControls, ATogglesClickFlipsItAndShowsTheCheckMark)
