@@ -7,11 +7,16 @@
 #include "game/flow/InGameMoneyHelper.h"
 #include "game/flow/Player.h"
 #include "game/hud/HeadshootCounter.h"
+#include "game/hud/KillCoinsFlight.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/reflect/Registry.h"
 
 namespace game {
+namespace {
+// Coins pop out of the chest rather than the feet.
+constexpr float kCoinsHeight = 1.2f;
+}
 
 void Enemy::Start()
 {
@@ -86,7 +91,7 @@ void Enemy::ApplyDamage()
     if (!Alive || !isAlive || Damage <= 0.0f)
         return;
     if (Player* player = Player::Instance())
-        player->Damaged(Damage);
+        player->DamagedBy(Damage, GetTransform());
 }
 
 void Enemy::CheckWin()
@@ -112,6 +117,8 @@ void Enemy::Dead()
     WasDead.Invoke();
     ObjectiveFinish();
     InGameMoneyHelper::EnemyWasKilled(MoneyPrice);
+    if (KillCoinsFlight* coins = KillCoinsFlight::Instance())
+        coins->Play(GetTransform().Position() + glm::vec3(0.0f, kCoinsHeight, 0.0f));
 }
 
 // The bonus goes through the part set's death where there is one, so that a blast reaching the

@@ -1,5 +1,6 @@
 #include "game/enemies/EnimyDeadparts.h"
 
+#include "game/route/CameraShake.h"
 #include "platform/audio/Audio.h"
 #include "platform/reflect/Registry.h"
 #include "platform/render/MeshRenderer.h"
@@ -23,6 +24,8 @@ void EnimyDeadparts::Dead()
         return;
     isAlive_ = false;
     engine::Audio::PlayEffect("Pop");
+    if (CameraShake* shake = CameraShake::Instance())
+        shake->Shake();
     if (Particles) {
         if (Renderer)
             Particles->SetShapeMesh(*Renderer);

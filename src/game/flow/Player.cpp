@@ -6,6 +6,7 @@
 #include "game/route/MovingArena.h"
 #include "game/route/MovingController.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Transform.h"
 #include "platform/reflect/Registry.h"
 
 namespace game {
@@ -21,13 +22,18 @@ void Player::Awake()
     MaxHp = CurentHealth;
 }
 
-void Player::Damaged(float amount)
+void Player::Damaged(float amount) { TakeHit(amount, nullptr); }
+
+void Player::DamagedBy(float amount, engine::Transform& source) { TakeHit(amount, &source); }
+
+void Player::TakeHit(float amount, engine::Transform* source)
 {
     if (!IsAlive)
         return;
     // A won level is over: an enemy still swinging during the win delay hurts nobody.
     if (const GameManager* manager = GameManager::Instance(); manager && manager->HasWon())
         return;
+    LastHitBy = engine::Ref<engine::Transform>(source);
     CurentHealth -= amount;
     WasHited.Raise();
     if (CurentHealth <= 0.0f)

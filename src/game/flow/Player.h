@@ -1,6 +1,11 @@
 #pragma once
 #include "platform/core/Component.h"
 #include "platform/core/Notification.h"
+#include "platform/core/Ref.h"
+
+namespace engine {
+class Transform;
+}
 
 namespace game {
 
@@ -15,15 +20,21 @@ public:
     engine::Notification<> WasHited;
     engine::Notification<> WasKilled;
     engine::Notification<> OnRevied;
+    // Who dealt the last hit (the killer once dead); empty when the hit had no one behind it.
+    engine::Ref<engine::Transform> LastHitBy;
 
     void Awake() override;
 
     void Damaged(float amount);
+    void DamagedBy(float amount, engine::Transform& source);
     void Dead();
     void Revive();
     void RestartScene();
 
     static void Register(engine::Registry& registry);
+
+private:
+    void TakeHit(float amount, engine::Transform* source);
 };
 
 }

@@ -30,10 +30,18 @@ void SlowMouSetter::SetSlowMou()
 
 engine::Sequence SlowMouSetter::EndWhenTooLong()
 {
-    co_await engine::WaitRealSeconds(MaxSlowRealSeconds);
-    // A pop-up that froze the game meanwhile keeps its time scale.
-    if (engine::Time::TimeScale() == SlowMowValue)
-        UnsetSlowMou();
+    // Only real time spent slowed counts: a pause or a pop-up freezing the game holds the count, and
+    // slow motion that comes back afterwards still ends when it would have.
+    float slowFor = 0.0f;
+    while (slowFor < MaxSlowRealSeconds) {
+        co_await engine::NextFrame();
+        const float scale = engine::Time::TimeScale();
+        if (scale == SlowMowValue)
+            slowFor += engine::Time::UnscaledDeltaTime();
+        else if (scale != 0.0f)
+            co_return;  // something else set the pace since
+    }
+    UnsetSlowMou();
 }
 
 void SlowMouSetter::UnsetSlowMou()

@@ -15,7 +15,7 @@ public:
     float SlowMowValue = 0.2f;
     bool CanSeet = false;
     // A dart that misses everything would leave the game slowed until the next hit; slow motion
-    // therefore ends by itself after this many seconds of real time.
+    // therefore ends by itself after this many seconds of real time spent slowed (frozen time not counted).
     float MaxSlowRealSeconds = 1.5f;
 
     void Awake() override;

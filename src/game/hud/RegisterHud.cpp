@@ -9,6 +9,7 @@
 #include "game/hud/HeadshootAnimationUI.h"
 #include "game/hud/HeadshootCounter.h"
 #include "game/hud/HeadshootCounterUI.h"
+#include "game/hud/KillCoinsFlight.h"
 #include "game/hud/LevelText.h"
 #include "game/hud/NewLevelText.h"
 
@@ -20,6 +21,7 @@ void RegisterHud(engine::Registry& registry)
     FeedbackText::Register(registry);
     HeadshootAnimationUI::Register(registry);
     HeadshootCounterUI::Register(registry);
+    KillCoinsFlight::Register(registry);
     LevelText::Register(registry);
     NewLevelText::Register(registry);
     FillBar::Register(registry);

@@ -18,6 +18,8 @@ namespace game {
 namespace {
 
 constexpr float kTiny = 0.00001f;
+// The killer is looked at in the face, not at the feet.
+constexpr float kKillerFaceHeight = 1.4f;
 
 glm::vec3 NormalizeOrZero(const glm::vec3& v)
 {
@@ -43,15 +45,28 @@ void CameraController::LateUpdate()
         return;
     const Player* player = Player::Instance();
     if (player && !player->IsAlive) {
-        TurnLocal(DefoultRotationDead, MoveSpeedReturn);
+        ShowDeath(*player);
         return;
     }
+    deadFor_ = 0.0f;
     if (moving->IsOnArena)
         FaceArena();
     else if (UsePartialSetter)
         LeanAhead();
     else
         TurnLocal(DefoultRotation, MoveSpeedReturn);
+}
+
+void CameraController::ShowDeath(const Player& player)
+{
+    deadFor_ += engine::Time::DeltaTime();
+    const engine::Transform* killer = player.LastHitBy.Get();
+    if (!killer || deadFor_ > KillerViewTime) {
+        TurnLocal(DefoultRotationDead, MoveSpeedReturn);
+        return;
+    }
+    const glm::vec3 face = killer->Position() + glm::vec3(0.0f, kKillerFaceHeight, 0.0f);
+    TurnWorld(NormalizeOrZero(face - GetTransform().Position()), KillerViewSpeed);
 }
 
 void CameraController::FaceArena()
@@ -126,7 +141,9 @@ void CameraController::Register(engine::Registry& registry)
         .Field("UsePartialSetter", &CameraController::UsePartialSetter)
         .Field("PartialSetterValue", &CameraController::PartialSetterValue)
         .Field("AddingDistance", &CameraController::AddingDistance)
-        .Field("GoLookDistance", &CameraController::GoLookDistance);
+        .Field("GoLookDistance", &CameraController::GoLookDistance)
+        .Field("KillerViewTime", &CameraController::KillerViewTime)
+        .Field("KillerViewSpeed", &CameraController::KillerViewSpeed);
 }
 
 }

@@ -2,6 +2,7 @@
 
 #include "game/route/CameraController.h"
 #include "game/route/CameraInstace.h"
+#include "game/route/CameraShake.h"
 #include "game/route/CameraSwitcher.h"
 #include "game/route/IObjective.h"
 #include "game/route/MovingArena.h"
@@ -24,6 +25,7 @@ void RegisterRoute(engine::Registry& registry)
     RoadInformation::Register(registry);
     MovingController::Register(registry);
     CameraController::Register(registry);
+    CameraShake::Register(registry);
     CameraInstace::Register(registry);
     CameraSwitcher::Register(registry);
 }

@@ -151,6 +151,7 @@ TEST(EnemyBehaviour, WinsAndStopsWhenThePlayerDies)
     arena.test.Seconds(3.0);  // two blows: 150 → 50 → dead
 
     EXPECT_FALSE(arena.player->IsAlive);
+    EXPECT_EQ(arena.player->LastHitBy.Get(), &arena.object->GetTransform()) << "the killer is known";
     EXPECT_FALSE(arena.enemy->isAlive);
     EXPECT_TRUE(arena.enemy->Alive);
     EXPECT_TRUE(idle.isAlive);

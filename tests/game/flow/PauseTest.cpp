@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/flow/PauseScreen.h"
+#include "game/flow/SlowMouSetter.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -68,4 +69,21 @@ TEST(PauseScreen, LosingFocusPausesAndTheHudGoingAwayNeverLeavesTheGameFrozen)
     EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
     engine::Application::Current().Paused.Raise(true);
     EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f) << "an inactive HUD does not listen";
+}
+
+TEST(PauseScreen, SlowMotionPausedMidThrowEndsAfterTheResumeWhenItWouldHave)
+{
+    PauseScene scene;
+    SlowMouSetter& slow = scene.test.engine.CreateObject("Slow").AddComponent<SlowMouSetter>();
+    slow.CanSeet = true;
+    slow.SetSlowMou();
+    scene.test.Seconds(0.5);
+    scene.Back();
+    scene.test.Seconds(3.0);
+    scene.Back();
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), slow.SlowMowValue);
+    scene.test.Seconds(slow.MaxSlowRealSeconds - 0.5 - 0.1);
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), slow.SlowMowValue) << "the pause did not shorten it";
+    scene.test.Seconds(0.2);
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
 }

@@ -81,6 +81,22 @@ TEST(FollowCamera, TurnsToTheDeathViewAtAnArenaOrRiding)
     }
 }
 
+TEST(FollowCamera, OnDeathLooksAtTheKillerForAMomentThenTurnsToTheDeathView)
+{
+    CameraScene scene;
+    engine::GameObject& killer = scene.test.engine.CreateObject("Killer");
+    killer.GetTransform().SetPosition({-3.0f, 0.0f, 4.0f});
+    scene.camera->KillerViewSpeed = 1e6f;
+    scene.player->DamagedBy(1000.0f, killer.GetTransform());
+    scene.test.Frames(1);
+    const glm::vec3 face = killer.GetTransform().Position() + glm::vec3(0.0f, 1.4f, 0.0f);
+    const glm::vec3 toKiller = glm::normalize(face - scene.camera->GetTransform().Position());
+    EXPECT_GT(glm::dot(scene.camera->GetTransform().Forward(), toKiller), 0.9999f);
+
+    scene.test.Seconds(scene.camera->KillerViewTime + 0.1f);
+    EXPECT_NEAR(scene.camera->GetTransform().LocalEulerAngles().x, 60.0f, 0.1f);
+}
+
 TEST(FollowCamera, RidingWithoutThePartialModeReturnsToTheDefaultView)
 {
     CameraScene scene;
