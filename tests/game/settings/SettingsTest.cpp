@@ -12,6 +12,7 @@
 #include "platform/sdk/LocalSdk.h"
 #include "platform/sdk/SdkDialog.h"
 #include "platform/ui/Button.h"
+#include "platform/device/DevicePrefs.h"
 #include "support/TestEngine.h"
 
 using game::GamePrefs;
