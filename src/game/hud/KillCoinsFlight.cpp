@@ -24,7 +24,7 @@ void KillCoinsFlight::Play(const glm::vec3& worldPosition)
     if (screen.z <= 0.0f)
         return;
     const glm::vec3 from(screen.x, screen.y, 0.0f);
-    for (int coin = 0; coin < Coins; ++coin) {
+    for (int launched = 0; launched < Coins; ++launched) {
         engine::GameObject* picture = engine::Assets().Instantiate(CoinObject, &GetTransform());
         if (!picture)
             return;
