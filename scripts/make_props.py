@@ -391,7 +391,8 @@ def write_power_ups():
         records.append(record)
     catalogue_path = CONTENT / "data/shooting/SyringeSkins.json"
     catalogue = json.loads(catalogue_path.read_text())
-    catalogue["PowerUp"] = records
+    # Records of other generators (the machine gun) stay after the power-up darts.
+    catalogue["PowerUp"] = records + [r for r in catalogue.get("PowerUp", []) if r not in records]
     write(catalogue_path, catalogue)
 
 

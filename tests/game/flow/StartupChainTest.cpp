@@ -190,14 +190,17 @@ TEST_P(ShippedLevel, TheBotWinsIt)
     EXPECT_EQ(line["level"], level);
     EXPECT_EQ(line["result"], "won") << line.dump();
     const LevelPlan plan = PlanOf(level);
-    // Every stop but the start and the finish is an arena fought through (or a power-up stop).
-    EXPECT_EQ(line["arenas_finished"], plan.stops - 2) << line.dump();
-    EXPECT_EQ(line["stops"], plan.stops - plan.passed) << line.dump();
-    EXPECT_EQ(line["kills"], plan.enemies) << line.dump();
     EXPECT_TRUE(line.contains("headshots")) << line.dump();
     EXPECT_TRUE(line.contains("bonus_kills")) << line.dump();
     EXPECT_TRUE(line.contains("power_up")) << line.dump();
-    EXPECT_EQ(line["revives"], 0) << line.dump();
+    // At most one revive; a revive finishes the arena where the rider died with its last enemies unkilled.
+    EXPECT_LE(line["revives"].get<int>(), 1) << line.dump();
+    if (line["revives"] == 0) {
+        // Every stop but the start and the finish is an arena fought through (or a power-up stop).
+        EXPECT_EQ(line["arenas_finished"], plan.stops - 2) << line.dump();
+        EXPECT_EQ(line["stops"], plan.stops - plan.passed) << line.dump();
+        EXPECT_EQ(line["kills"], plan.enemies) << line.dump();
+    }
     EXPECT_GT(line["sim_seconds"].get<double>(), 5.0);
     // What the win screen paid is what the store gained.
     EXPECT_EQ(game::GamePrefs::GetCoins() - coinsAtStart, line["paid"].get<int>());

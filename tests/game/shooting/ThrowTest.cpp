@@ -217,7 +217,9 @@ TEST(TapToThrow, ASwitchToAnotherModeRemovesTheWaitingDartButNotOneInFlight)
     auto gun = std::make_shared<SyringaSkinData>();
     gun->Typeshooting = ShootingType::MachineGun;
     SyringeSkinSetter::Instance()->Set(*scene.controller, *gun);
-    EXPECT_EQ(scene.controller->ActoalShooting.Get(), &other);
+    // The rig may carry its own machine-gun mode, which serves first.
+    ASSERT_TRUE(scene.controller->ActoalShooting);
+    EXPECT_EQ(scene.controller->ActoalShooting->Type, ShootingType::MachineGun);
     scene.Frames(1);
     EXPECT_FALSE(waiting);
     EXPECT_TRUE(flying);
