@@ -8,6 +8,7 @@
 #include "platform/assets/AssetDatabase.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/GameObject.h"
+#include "platform/device/DevicePrefs.h"
 #include "platform/device/Haptics.h"
 #include "platform/sdk/LocalSdk.h"
 #include "platform/sdk/SdkDialog.h"
