@@ -13,7 +13,6 @@
 #include "platform/sdk/LocalSdk.h"
 #include "platform/sdk/SdkDialog.h"
 #include "platform/ui/Button.h"
-#include "platform/device/DevicePrefs.h"
 #include "support/TestEngine.h"
 
 using game::GamePrefs;
