@@ -50,13 +50,8 @@ STARTED_ON_ARRIVAL = {
 
 
 def enemy(n, kind, k, count, names):
-    key, speed, depth = KINDS[kind]
-    name = key + str(names.count(key) + 1)
-    names.append(key)
-    x = round((k - (count - 1) / 2) * 2.2, 1)
-    z = round(depth + (k % 2) * 1.5, 1)
-    return name, {"template": "enemies/" + key, "name": name, "position": [x, 0, z],
-                  "overrides": {".": {"Enemy": {"MoveSpeed": round(speed * (1 + 0.03 * (n - 4)), 2)}}}}
+    # Hazard arenas spread their enemies a little wider, around the props.
+    return base.enemy(n, kind, k, count, names, kinds=KINDS, spacing=2.2)
 
 
 def arrival(path, key):

@@ -26,12 +26,12 @@ def platform(finish=False):
     if finish:
         p["overrides"] = {".": {"MeshRenderer": {"Materials": ["materials/Finish"]}}}
     return [p]
-def enemy(n, kind, k, count, names):
+def enemy(n, kind, k, count, names, kinds=KINDS, spacing=2.0):
     # Walkers get a little faster with every level; bombers and brutes start further back.
-    key, speed, depth = KINDS[kind]
+    key, speed, depth = kinds[kind]
     name = key + str(names.count(key) + 1)
     names.append(key)
-    x = round((k - (count - 1) / 2) * 2.0, 1)
+    x = round((k - (count - 1) / 2) * spacing, 1)
     z = round(depth + (k % 2) * 1.5, 1)
     return name, {"template": "enemies/" + key, "name": name, "position": [x, 0, z],
                   "overrides": {".": {"Enemy": {"MoveSpeed": round(speed * (1 + 0.03 * (n - 4)), 2)}}}}
