@@ -1,0 +1,97 @@
+"""Helpers every content generator in scripts/ shares: where content lives, how a file is written,
+the interface palette and rect, materials, and the pieces a level is built from (route control
+points, platforms, enemies in a row, the ground, the rider's rig, the level root).
+
+Imported by the generators, not run. A level built from these pieces is what the game and
+`popshot --check-content` expect: a `Route` spline whose children are the control points, arenas on
+control points, the player rig riding `Route` through the listed stops."""
+import json, os
+from pathlib import Path
+
+CONTENT = Path(__file__).resolve().parent.parent / "content"
+
+# The interface palette: white labels, gold actions, green for the advert action.
+WHITE = [1, 1, 1, 1]
+GOLD = [1, 0.78, 0.16, 1]
+GREEN = [0.22, 0.78, 0.36, 1]
+
+
+def write_json(path, data, indent=2):
+    """Writes one content file (folders made as needed) the way every generated file is written."""
+    os.makedirs(os.path.dirname(str(path)), exist_ok=True)
+    with open(path, "w") as f:
+        json.dump(data, f, indent=indent)
+        f.write("\n")
+
+
+def rect(pos=(0, 0), size=(0, 0), lo=(0.5, 0.5), hi=None, pivot=None):
+    """An interface rect anchored at `lo` (stretched to `hi` when given)."""
+    r = {"type": "RectTransform", "AnchorMin": list(lo), "AnchorMax": list(hi or lo),
+         "AnchoredPosition": list(pos), "SizeDelta": list(size)}
+    if pivot is not None:
+        r["Pivot"] = list(pivot)
+    return r
+
+
+def material(color, shader="Lit", rim=0.35, **extra):
+    return {"type": "Material", "Shader": shader, "Color": color, "RimStrength": rim, **extra}
+
+
+# Enemy kinds by letter: template, walking speed and how far back in the arena they stand.
+KINDS = {"G": ("Grunt", 1.5, 14.0), "B": ("Brute", 1.1, 16.0), "X": ("Bomber", 1.9, 19.0)}
+
+
+def cp(name, pos, auto=0.33, arena=None, children=None):
+    """A control point of the route; with `arena` (a MovingArena) the rider stops there."""
+    n = {"name": name, "position": pos, "components": [{"type": "SplineControlPoint", "AutoHandleDistance": auto}]}
+    if arena is not None:
+        n["components"].append(arena)
+    if children:
+        n["children"] = children
+    return n
+
+
+def platform(finish=False):
+    p = {"template": "route/Platform"}
+    if finish:
+        p["overrides"] = {".": {"MeshRenderer": {"Materials": ["materials/Finish"]}}}
+    return [p]
+
+
+def enemy(n, kind, k, count, names, kinds=KINDS, spacing=2.0):
+    """The k-th of `count` enemies in an arena's row on level n; returns its name and node. Walkers
+    get a little faster with every level; bombers and brutes start further back."""
+    key, speed, depth = kinds[kind]
+    name = key + str(names.count(key) + 1)
+    names.append(key)
+    x = round((k - (count - 1) / 2) * spacing, 1)
+    z = round(depth + (k % 2) * 1.5, 1)
+    return name, {"template": "enemies/" + key, "name": name, "position": [x, 0, z],
+                  "overrides": {".": {"Enemy": {"MoveSpeed": round(speed * (1 + 0.03 * (n - 4)), 2)}}}}
+
+
+def win_finish(z):
+    """The last stop of a level won by arriving: the finish platform and its win objective."""
+    return cp("Finish", [0, 0, z], 0, {"type": "MovingArena", "Objectives": ["Route/Finish/Win"]},
+              platform(True) + [{"name": "Win", "position": [0, 0, 6], "components": [{"type": "WinObjective"}]}])
+
+
+def ground(length, margin=120):
+    """The ground under a route `length` metres long, reaching `margin` metres past both ends together."""
+    return {"name": "Ground", "position": [0, -0.6, length / 2], "scale": [160, 0.2, length + margin],
+            "components": [{"type": "MeshRenderer", "Mesh": "Box", "Materials": ["materials/Ground"]}, {"type": "BoxCollider"}]}
+
+
+def level_root(n, boss, floor, route, objectives, speed, routes=()):
+    """Level n's template: its ground, the `Route` spline (plus any other splines in `routes`) and the
+    rider riding `Route` through the stops in `objectives`."""
+    rig = {"template": "player/Rig", "name": "PlayerRig",
+           "overrides": {".": {"SplineFollower": {"Spline": "Route", "Speed": speed},
+                               "MovingController": {"Objectives": objectives}}}}
+    return {"name": f"Level{n}", "components": [{"type": "BossLevelData", "IsBossLevel": boss}],
+            "children": [floor, {"name": "Route", "components": [{"type": "Spline"}], "children": route}]
+                        + list(routes) + [rig]}
+
+
+def write_level(out, n, level_json):
+    write_json(f"{out}/Level{n}.json", level_json)
