@@ -70,6 +70,54 @@ def enemy(n, kind, k, count, names, kinds=KINDS, spacing=2.0):
                   "overrides": {".": {"Enemy": {"MoveSpeed": round(speed * (1 + 0.03 * (n - 4)), 2)}}}}
 
 
+# What an enemy or prop needs from its arena: started when the player arrives there.
+STARTED_ON_ARRIVAL = {
+    "Rocketeer": [("Launcher", "TimeDelayedEvent", "StartEvent")],
+    "Jet": [("Volume", "DuicaDamage", "Enable"), ("Flame", "GameObject", "SetActive")],
+}
+
+
+def arrival(path, key):
+    """The arrival listeners of the enemy or prop of kind `key` at `path`."""
+    wiring = []
+    for child, component, method in STARTED_ON_ARRIVAL.get(key, []):
+        listener = {"target": f"{path}/{child}", "component": component, "method": method}
+        if method == "SetActive":
+            listener["arg"] = True
+        wiring.append(listener)
+    return wiring
+
+
+def arena(n, name, pos, row, props=(), kinds=KINDS, spacing=2.0, delay=None, road="Route"):
+    """An arena stop on `road` in level n: its platform, a row of enemies (letters of `kinds`) and the
+    props among them as (template, x, z). The arena waits for its enemies, its piggy banks and its
+    hostages' rescue; `delay` holds the ride that long after the last one."""
+    path = f"{road}/{name}"
+    kids = platform()
+    names, seen, started = [], [], []
+    for k, kind in enumerate(row):
+        enemy_name, node = enemy(n, kind, k, len(row), seen, kinds, spacing)
+        kids.append(node)
+        names.append(f"{path}/{enemy_name}")
+        started += arrival(f"{path}/{enemy_name}", kinds[kind][0])
+    for p, (key, x, z) in enumerate(props):
+        prop = key.split("/")[1]
+        prop_name = f"{prop}{p+1}"
+        node = {"template": key, "name": prop_name, "position": [x, 0, z]}
+        if prop == "Hostage":
+            node["overrides"] = {".": {"SaveMeObjective": {"arena": path}}}
+        kids.append(node)
+        started += arrival(f"{path}/{prop_name}", prop)
+        if prop == "PiggyBank":
+            names.append(f"{path}/{prop_name}")
+    stop = {"type": "MovingArena", "Objectives": names}
+    if started:
+        stop["PlayerReachedArena"] = started
+    if delay:
+        stop.update({"IsDelayed": True, "Delay": delay})
+    return cp(name, pos, 0.33, stop, kids)
+
+
 def win_finish(z):
     """The last stop of a level won by arriving: the finish platform and its win objective."""
     return cp("Finish", [0, 0, z], 0, {"type": "MovingArena", "Objectives": ["Route/Finish/Win"]},

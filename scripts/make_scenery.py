@@ -176,14 +176,17 @@ def scheme_of_level(n):
     return ORDER[(n - 1) % len(ORDER)]
 
 
-def dress_level(level, n, finish_path):
-    """Puts level n's scheme, scenery and finish gate into a level template (a dict), once."""
+def dress_level(level, n, finish_path, gate=True):
+    """Puts level n's scheme, scenery and finish gate into a level template (a dict), once. A level
+    that ends in a finale takes no gate (`gate` false): the finale stands where the gate would."""
     if any(c["type"] == "ColorSchemeSetter" for c in level["components"]):
         return level
     name = scheme_of_level(n)
     level["components"].append({"type": "ColorSchemeSetter", "curentData": "schemes/" + name})
     # The ground's top is half a metre below the route.
     level["children"].insert(1, {"template": "scenery/" + name, "name": "Scenery", "position": [0, -0.5, 0]})
+    if not gate:
+        return level
     finish = level
     for step in finish_path.split("/"):
         finish = next(c for c in finish["children"] if c.get("name") == step)

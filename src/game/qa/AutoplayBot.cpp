@@ -304,6 +304,7 @@ void AutoplayBot::WriteLine(const std::string& result, const std::string& reason
 {
     const double end = state_ == State::Playing ? Now() : levelEndSeconds_;
     const WinMultipler* payout = result == "won" ? GetEngine().FindComponent<WinMultipler>() : nullptr;
+    const Player* player = Player::Instance();
     nlohmann::json line = {{"level", level_},
                            {"result", result},
                            {"attempt", attempt_},
@@ -316,6 +317,7 @@ void AutoplayBot::WriteLine(const std::string& result, const std::string& reason
                            {"coins", coins_},
                            {"paid", payout ? payout->GetMoneyResult() : 0},
                            {"revives", revives_},
+                           {"health_left", player ? static_cast<int>(std::lround(player->CurentHealth)) : 0},
                            {"bonus_kills", hazards_.BonusKills()},
                            {"power_up", hazards_.PowerUpUsed()},
                            {"finale", FinaleKind()},

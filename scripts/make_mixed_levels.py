@@ -1,0 +1,118 @@
+#!/usr/bin/env python3
+"""Writes the last run of levels, where everything met before comes together: hazards and props in the
+arenas, power-up stops, finales, and a boss level every few levels (the HUD shows the boss label).
+Each level takes its colour scheme and scenery by its number, like the others.
+
+Numbered by scripts/make_all_levels.py (run it, or this script, after changing anything here)."""
+import math, os, sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from content_kit import arena, cp, ground, level_root, platform, win_finish, write_level  # noqa: E402
+from make_finale_levels import FIELDS, balloons, fill, helicopter  # noqa: E402
+from make_hazard_levels import KINDS, power_up_stop  # noqa: E402
+from make_scenery import dress_level  # noqa: E402
+
+# Props by letter for the plans below, as (template, x, z) in the arena.
+BARREL, INFLATABLE, PIGGY, HOSTAGE = "props/DynamiteBarrel", "props/Inflatable", "props/PiggyBank", "props/Hostage"
+JET, SPIKES, PUSHER = "props/Jet", "props/Spikes", "props/Pusher"
+
+# In play order. Per level: the ride (turn, rise, speed), the level of make_levels.py whose walking
+# speed its enemies take (`walk`: the speed-up level by level would make the last levels a race rather
+# than a fight), whether it is a boss level, the stops on the way — ("arena", row, props) with rows as in make_hazard_levels.py,
+# ("power_up", name) — and the end: "win" (the finish platform) or a finale.
+PLAN = [
+    dict(turn=8, rise=1.5, speed=16, walk=10, boss=False, end=("balloons", 0), stops=[
+        ("arena", "GXG", [(BARREL, 0.0, 18.0), (INFLATABLE, -3.5, 10.0)]),
+        ("power_up", "Dynamite"),
+        ("arena", "GBGG", [(BARREL, -1.5, 17.0), (BARREL, 1.5, 17.5)]),
+    ]),
+    dict(turn=9, rise=2.0, speed=16, walk=10, boss=True, end="win", stops=[
+        ("arena", "SGS", [(PIGGY, 3.0, 9.0)]),
+        ("arena", "GRG", [(INFLATABLE, -4.0, 10.0)]),
+        ("arena", "BXBB", [(BARREL, 0.0, 19.5)]),
+    ]),
+    dict(turn=9, rise=2.0, speed=17, walk=11, boss=False, end=("helicopter", "RunnersWide"), stops=[
+        ("arena", "GGX", [(HOSTAGE, 2.6, 12.0), (SPIKES, 0.0, 7.0)]),
+        ("power_up", "Swallow"),
+        ("arena", "GBG", [(JET, -2.0, 10.0), (INFLATABLE, 3.5, 9.0)]),
+    ]),
+    dict(turn=10, rise=2.5, speed=17, walk=11, boss=False, end=("fill",), stops=[
+        ("arena", "RGS", [(BARREL, -2.5, 15.0)]),
+        ("arena", "GXBG", [(PUSHER, 0.0, 10.0), (PIGGY, -3.0, 9.0)]),
+    ]),
+    dict(turn=10, rise=3.0, speed=17, walk=12, boss=False, end=("balloons", 1), stops=[
+        ("arena", "GSGX", [(HOSTAGE, -3.2, 12.0)]),
+        ("power_up", "Ufo"),
+        ("arena", "BGRG", [(BARREL, 0.0, 18.0), (INFLATABLE, -4.0, 10.0)]),
+    ]),
+    dict(turn=11, rise=3.0, speed=18, walk=12, boss=False, end=("helicopter", "RunnersWedge"), stops=[
+        ("arena", "GXGG", [(BARREL, 1.5, 18.5)]),
+        ("power_up", "Rocket"),
+        ("arena", "SRGS", [(PIGGY, 3.0, 9.0)]),
+        ("arena", "GBXG", [(JET, 2.0, 10.0)]),
+    ]),
+    dict(turn=12, rise=4.0, speed=18, walk=13, boss=True, end="win", stops=[
+        ("arena", "GXGS", [(BARREL, -1.5, 18.0), (INFLATABLE, 3.5, 10.0)]),
+        ("arena", "RGBG", [(HOSTAGE, 2.6, 12.0)]),
+        ("power_up", "Dynamite"),
+        ("arena", "GBXGB", [(BARREL, 0.0, 19.5), (BARREL, -2.5, 17.0)]),
+        ("arena", "BXBRB", [(PIGGY, -3.5, 9.0)]),
+    ]),
+]
+
+
+def finale(end):
+    kind = end[0]
+    if kind == "balloons":
+        return balloons(FIELDS[end[1]])
+    if kind == "helicopter":
+        return helicopter(end[1])
+    return fill()
+
+
+def finish(z, end):
+    if end == "win":
+        return win_finish(z)
+    node, path = finale(end)
+    return cp("Finish", [0, 0, z], 0, {"type": "MovingArena", "Objectives": [path]}, platform(True) + [node])
+
+
+def level(n, plan):
+    route = [cp("Start", [0, 0, 0], 0, {"type": "MovingArena"}, platform())]
+    objectives = ["Route/Start"]
+    fights = [stop for stop in plan["stops"] if stop[0] == "arena"]
+    z, fought = 0.0, 0
+    for stop in plan["stops"]:
+        if stop[0] == "power_up":
+            z += 24
+            route.append(power_up_stop("PowerUpStop", z, stop[1]))
+            objectives.append("Route/PowerUpStop")
+            continue
+        _, row, props = stop
+        fought += 1
+        side = 1 if (fought + n) % 2 == 0 else -1
+        hill = round(plan["rise"] * (0.5 + 0.5 * math.sin(fought * 1.7 + n)), 1)
+        z += 30
+        route.append(cp(f"Bend{fought}", [side * plan["turn"], hill, z]))
+        z += 30
+        name = f"Arena{fought}"
+        last = fought == len(fights) and plan["end"] == "win"
+        route.append(arena(plan["walk"], name, [-side * plan["turn"] * 0.35, 0, z], row, props, KINDS, 2.2, 1.0 if last else None))
+        objectives.append(f"Route/{name}")
+    z += 32
+    route.append(finish(z, plan["end"]))
+    objectives.append("Route/Finish")
+    template = level_root(n, plan["boss"], ground(z, 160), route, objectives, plan["speed"])
+    return dress_level(template, n, "Route/Finish", gate=plan["end"] == "win")
+
+
+def write_levels(out, first):
+    """Writes these levels numbered from `first`; returns how many."""
+    for i, plan in enumerate(PLAN):
+        write_level(out, first + i, level(first + i, plan))
+    return len(PLAN)
+
+
+if __name__ == "__main__":
+    import make_all_levels
+    make_all_levels.main()
