@@ -13,11 +13,11 @@ from content_kit import KINDS, cp, enemy, ground, level_root, platform, win_fini
 CURVE = {
  4: dict(arenas=["GG", "GXG", "GBG"], turn=6, rise=0.0, speed=15),
  5: dict(arenas=["GGG", "GXG", "GBGX"], turn=8, rise=1.5, speed=16),
- 6: dict(arenas=["GGX", "GBG", "GXGG", "BXB"], turn=9, rise=2.0, speed=16),
- 7: dict(arenas=["GGG", "GXGX", "GBGG", "GBX"], turn=10, rise=3.0, speed=17),
- 8: dict(arenas=["GGXG", "GBGX", "GXBG", "BGB"], turn=12, rise=3.0, speed=17),
- 9: dict(arenas=["GGXG", "GBGX", "GXGBG", "GGXGG", "BXB"], turn=12, rise=4.0, speed=18),
- 10: dict(arenas=["GXGG", "GBGG", "GXGB", "GGXBG", "BXBX"], turn=12, rise=5.0, speed=18),
+ 6: dict(arenas=["GGX", "GBG", "GXBG"], turn=9, rise=2.0, speed=16),
+ 7: dict(arenas=["GGG", "GXGX", "GBX"], turn=10, rise=3.0, speed=17),
+ 8: dict(arenas=["GGXG", "GBGX", "BGB"], turn=12, rise=3.0, speed=17),
+ 9: dict(arenas=["GGXG", "GBGX", "GXBG", "BXB"], turn=12, rise=4.0, speed=18),
+ 10: dict(arenas=["GXGG", "GBGX", "GGXBG", "BXBX"], turn=12, rise=5.0, speed=18),
 }
 
 

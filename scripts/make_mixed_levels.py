@@ -27,7 +27,8 @@ PLAN = [
         ("arena", "GBGG", [(BARREL, -1.5, 17.0), (BARREL, 1.5, 17.5)]),
     ]),
     dict(turn=9, rise=2.0, speed=16, walk=10, boss=True, end="win", stops=[
-        ("arena", "SGS", [(PIGGY, 3.0, 9.0)]),
+        ("power_up", "Rocket"),
+        ("arena", "GSG", [(PIGGY, 3.0, 9.0)]),
         ("arena", "GRG", [(INFLATABLE, -4.0, 10.0)]),
         ("arena", "BXBB", [(BARREL, 0.0, 19.5)]),
     ]),
@@ -37,26 +38,26 @@ PLAN = [
         ("arena", "GBG", [(JET, -2.0, 10.0), (INFLATABLE, 3.5, 9.0)]),
     ]),
     dict(turn=10, rise=2.5, speed=17, walk=11, boss=False, end=("fill",), stops=[
-        ("arena", "RGS", [(BARREL, -2.5, 15.0)]),
-        ("arena", "GXBG", [(PUSHER, 0.0, 10.0), (PIGGY, -3.0, 9.0)]),
+        ("arena", "GXG", [(BARREL, -2.5, 15.0)]),
+        ("arena", "GBXG", [(PUSHER, 0.0, 10.0), (PIGGY, -3.0, 9.0)]),
     ]),
     dict(turn=10, rise=3.0, speed=17, walk=12, boss=False, end=("balloons", 1), stops=[
-        ("arena", "GSGX", [(HOSTAGE, -3.2, 12.0)]),
         ("power_up", "Ufo"),
+        ("arena", "GSGX", [(HOSTAGE, -3.2, 12.0)]),
         ("arena", "BGRG", [(BARREL, 0.0, 18.0), (INFLATABLE, -4.0, 10.0)]),
     ]),
     dict(turn=11, rise=3.0, speed=18, walk=12, boss=False, end=("helicopter", "RunnersWedge"), stops=[
         ("arena", "GXGG", [(BARREL, 1.5, 18.5)]),
         ("power_up", "Rocket"),
-        ("arena", "SRGS", [(PIGGY, 3.0, 9.0)]),
+        ("arena", "SRG", [(PIGGY, 3.0, 9.0)]),
         ("arena", "GBXG", [(JET, 2.0, 10.0)]),
     ]),
     dict(turn=12, rise=4.0, speed=18, walk=13, boss=True, end="win", stops=[
-        ("arena", "GXGS", [(BARREL, -1.5, 18.0), (INFLATABLE, 3.5, 10.0)]),
-        ("arena", "RGBG", [(HOSTAGE, 2.6, 12.0)]),
+        ("arena", "GXGB", [(BARREL, -1.5, 18.0), (INFLATABLE, 3.5, 10.0)]),
         ("power_up", "Dynamite"),
+        ("arena", "RGBG", [(HOSTAGE, 2.6, 12.0)]),
         ("arena", "GBXGB", [(BARREL, 0.0, 19.5), (BARREL, -2.5, 17.0)]),
-        ("arena", "BXBRB", [(PIGGY, -3.5, 9.0)]),
+        ("arena", "BXBSB", [(PIGGY, -3.5, 9.0)]),
     ]),
 ]
 
