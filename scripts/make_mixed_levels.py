@@ -33,9 +33,9 @@ PLAN = [
         ("arena", "BXBB", [(BARREL, 0.0, 19.5)]),
     ]),
     dict(turn=9, rise=2.0, speed=17, walk=11, boss=False, end=("helicopter", "RunnersWide"), stops=[
-        ("arena", "GGX", [(HOSTAGE, 2.6, 12.0), (SPIKES, 0.0, 7.0)]),
+        ("arena", "GGG", [(HOSTAGE, -3.4, 12.0), (SPIKES, 0.0, 7.0)]),
         ("power_up", "Swallow"),
-        ("arena", "GBG", [(JET, -2.0, 10.0), (INFLATABLE, 3.5, 9.0)]),
+        ("arena", "GBXG", [(JET, -2.0, 10.0), (INFLATABLE, 3.5, 9.0)]),
     ]),
     dict(turn=10, rise=2.5, speed=17, walk=11, boss=False, end=("fill",), stops=[
         ("arena", "GXG", [(BARREL, -2.5, 15.0)]),
@@ -43,7 +43,7 @@ PLAN = [
     ]),
     dict(turn=10, rise=3.0, speed=17, walk=12, boss=False, end=("balloons", 1), stops=[
         ("power_up", "Ufo"),
-        ("arena", "GSGX", [(HOSTAGE, -3.2, 12.0)]),
+        ("arena", "GSGX", [(HOSTAGE, -4.5, 12.0)]),
         ("arena", "BGRG", [(BARREL, 0.0, 18.0), (INFLATABLE, -4.0, 10.0)]),
     ]),
     dict(turn=11, rise=3.0, speed=18, walk=12, boss=False, end=("helicopter", "RunnersWedge"), stops=[
@@ -55,7 +55,7 @@ PLAN = [
     dict(turn=12, rise=4.0, speed=18, walk=13, boss=True, end="win", stops=[
         ("arena", "GXGB", [(BARREL, -1.5, 18.0), (INFLATABLE, 3.5, 10.0)]),
         ("power_up", "Dynamite"),
-        ("arena", "RGBG", [(HOSTAGE, 2.6, 12.0)]),
+        ("arena", "RGBG", [(HOSTAGE, 4.5, 12.0)]),
         ("arena", "GBXGB", [(BARREL, 0.0, 19.5), (BARREL, -2.5, 17.0)]),
         ("arena", "BXBSB", [(PIGGY, -3.5, 9.0)]),
     ]),
