@@ -71,39 +71,55 @@ def finale(end):
     return fill()
 
 
-def finish(z, end):
-    if end == "win":
-        return win_finish(z)
-    node, path = finale(end)
-    return cp("Finish", [0, 0, z], 0, {"type": "MovingArena", "Objectives": [path]}, platform(True) + [node])
+class Ride:
+    """Level n's route as it is laid, stop by stop, from the start platform on."""
+
+    def __init__(self, n, plan):
+        self.n, self.plan = n, plan
+        self.route = [cp("Start", [0, 0, 0], 0, {"type": "MovingArena"}, platform())]
+        self.objectives = ["Route/Start"]
+        self.z = 0.0
+        self.fought = 0
+        self.fights = sum(stop[0] == "arena" for stop in plan["stops"])
+
+    def stop(self, node):
+        self.route.append(node)
+        self.objectives.append("Route/" + node["name"])
+
+    def arena(self, row, props):
+        """A bend out to the side, then the arena on the way back."""
+        self.fought += 1
+        side = 1 if (self.fought + self.n) % 2 == 0 else -1
+        turn = self.plan["turn"]
+        hill = round(self.plan["rise"] * (0.5 + 0.5 * math.sin(self.fought * 1.7 + self.n)), 1)
+        self.z += 30
+        self.route.append(cp(f"Bend{self.fought}", [side * turn, hill, self.z]))
+        self.z += 30
+        # The last arena before the finish platform holds the ride a moment after its last kill.
+        last = self.fought == self.fights and self.plan["end"] == "win"
+        self.stop(arena(self.plan["walk"], f"Arena{self.fought}", [-side * turn * 0.35, 0, self.z], row, props,
+                        KINDS, 2.2, 1.0 if last else None))
+
+    def power_up(self, name):
+        self.z += 24
+        self.stop(power_up_stop("PowerUpStop", self.z, name))
+
+    def finish(self):
+        self.z += 32
+        end = self.plan["end"]
+        if end == "win":
+            self.stop(win_finish(self.z))
+            return
+        node, path = finale(end)
+        self.stop(cp("Finish", [0, 0, self.z], 0, {"type": "MovingArena", "Objectives": [path]}, platform(True) + [node]))
 
 
 def level(n, plan):
-    route = [cp("Start", [0, 0, 0], 0, {"type": "MovingArena"}, platform())]
-    objectives = ["Route/Start"]
-    fights = [stop for stop in plan["stops"] if stop[0] == "arena"]
-    z, fought = 0.0, 0
-    for stop in plan["stops"]:
-        if stop[0] == "power_up":
-            z += 24
-            route.append(power_up_stop("PowerUpStop", z, stop[1]))
-            objectives.append("Route/PowerUpStop")
-            continue
-        _, row, props = stop
-        fought += 1
-        side = 1 if (fought + n) % 2 == 0 else -1
-        hill = round(plan["rise"] * (0.5 + 0.5 * math.sin(fought * 1.7 + n)), 1)
-        z += 30
-        route.append(cp(f"Bend{fought}", [side * plan["turn"], hill, z]))
-        z += 30
-        name = f"Arena{fought}"
-        last = fought == len(fights) and plan["end"] == "win"
-        route.append(arena(plan["walk"], name, [-side * plan["turn"] * 0.35, 0, z], row, props, KINDS, 2.2, 1.0 if last else None))
-        objectives.append(f"Route/{name}")
-    z += 32
-    route.append(finish(z, plan["end"]))
-    objectives.append("Route/Finish")
-    template = level_root(n, plan["boss"], ground(z, 160), route, objectives, plan["speed"])
+    ride = Ride(n, plan)
+    for kind, *what in plan["stops"]:
+        getattr(ride, kind)(*what)
+    ride.finish()
+    template = level_root(n, plan["boss"], ground(ride.z, 160), ride.route, ride.objectives, plan["speed"])
     return dress_level(template, n, "Route/Finish", gate=plan["end"] == "win")
 
 
