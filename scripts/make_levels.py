@@ -6,7 +6,7 @@ import math
 from make_scenery import dress_level
 
 # The other level generators take these pieces from here too.
-from content_kit import KINDS, cp, enemy, ground, level_root, platform, win_finish, write_level  # noqa: F401
+from content_kit import KINDS, arena, cp, enemy, ground, level_root, platform, win_finish, write_level  # noqa: F401
 
 # Each arena is a row of enemies: G a grunt, B a brute, X a dynamite bomber. Later levels bring more
 # arenas, more and tougher enemies, faster walkers, sharper turns and higher hills between the stops.
@@ -35,16 +35,9 @@ def level(n):
         route.append(cp(f"Bend{i+1}", [side * c["turn"], hill, z]))
         z += 30
         name = f"Arena{i+1}"
-        kids = platform()
-        names, kinds = [], []
-        for k, kind in enumerate(row):
-            enemy_name, node = enemy(n, kind, k, len(row), kinds)
-            kids.append(node)
-            names.append(f"Route/{name}/{enemy_name}")
-        arena = {"type": "MovingArena", "Objectives": names}
-        if i == len(c["arenas"]) - 1:
-            arena.update({"IsDelayed": True, "Delay": 1.0})
-        route.append(cp(name, [-side * c["turn"] * 0.35, 0, z], 0.33, arena, kids))
+        # The last arena holds the ride a moment after its last kill.
+        delay = 1.0 if i == len(c["arenas"]) - 1 else None
+        route.append(arena(n, name, [-side * c["turn"] * 0.35, 0, z], row, delay=delay))
         objectives.append(f"Route/{name}")
     z += 32
     route.append(win_finish(z))
