@@ -27,10 +27,11 @@ PLAN = [
         ("arena", "GBGG", [(BARREL, -1.5, 17.0), (BARREL, 1.5, 17.5)]),
     ]),
     dict(turn=9, rise=2.0, speed=16, walk=10, boss=True, end="win", stops=[
-        ("power_up", "Rocket"),
+        ("arena", "GXGX", [(BARREL, 0.0, 19.0)]),
+        ("power_up", "Dynamite"),
         ("arena", "GSG", [(PIGGY, 3.0, 9.0)]),
         ("arena", "GRG", [(INFLATABLE, -4.0, 10.0)]),
-        ("arena", "BXBB", [(BARREL, 0.0, 19.5)]),
+        ("arena", "BXBBX", [(BARREL, 0.0, 19.5)]),
     ]),
     dict(turn=9, rise=2.0, speed=17, walk=11, boss=False, end=("helicopter", "RunnersWide"), stops=[
         ("arena", "GGG", [(HOSTAGE, -3.4, 12.0), (SPIKES, 0.0, 7.0)]),
@@ -54,10 +55,10 @@ PLAN = [
     ]),
     dict(turn=12, rise=4.0, speed=18, walk=13, boss=True, end="win", stops=[
         ("arena", "GXGB", [(BARREL, -1.5, 18.0), (INFLATABLE, 3.5, 10.0)]),
+        ("arena", "GBXG", [(BARREL, 0.0, 19.5), (BARREL, -2.5, 17.0)]),
         ("power_up", "Dynamite"),
         ("arena", "RGBG", [(HOSTAGE, 4.5, 12.0)]),
-        ("arena", "GBXGB", [(BARREL, 0.0, 19.5), (BARREL, -2.5, 17.0)]),
-        ("arena", "BXBSB", [(PIGGY, -3.5, 9.0)]),
+        ("arena", "BXBSBX", [(PIGGY, -3.5, 9.0)]),
     ]),
 ]
 
