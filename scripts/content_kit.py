@@ -143,3 +143,11 @@ def level_root(n, boss, floor, route, objectives, speed, routes=()):
 
 def write_level(out, n, level_json):
     write_json(f"{out}/Level{n}.json", level_json)
+
+
+def write_run(out, first, plans, level):
+    """Writes a generator's run of levels, `level(n, plan)` for each plan, numbered from `first`;
+    returns how many (what a generator's `write_levels` returns)."""
+    for i, plan in enumerate(plans):
+        write_level(out, first + i, level(first + i, plan))
+    return len(plans)

@@ -7,7 +7,7 @@ Numbered by scripts/make_all_levels.py (run it, or this script, after changing a
 import math, os, sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from content_kit import arena, cp, ground, level_root, platform, win_finish, write_level  # noqa: E402
+from content_kit import arena, cp, ground, level_root, platform, win_finish, write_run  # noqa: E402
 from make_finale_levels import FIELDS, balloons, fill, helicopter  # noqa: E402
 from make_hazard_levels import KINDS, power_up_stop  # noqa: E402
 from make_scenery import dress_level  # noqa: E402
@@ -125,10 +125,7 @@ def level(n, plan):
 
 
 def write_levels(out, first):
-    """Writes these levels numbered from `first`; returns how many."""
-    for i, plan in enumerate(PLAN):
-        write_level(out, first + i, level(first + i, plan))
-    return len(PLAN)
+    return write_run(out, first, PLAN, level)
 
 
 if __name__ == "__main__":
