@@ -12,14 +12,14 @@ from make_finale_levels import FIELDS, balloons, fill, helicopter  # noqa: E402
 from make_hazard_levels import KINDS, power_up_stop  # noqa: E402
 from make_scenery import dress_level  # noqa: E402
 
-# Props by letter for the plans below, as (template, x, z) in the arena.
+# The props the plans place, each as (template, x, z) in its arena.
 BARREL, INFLATABLE, PIGGY, HOSTAGE = "props/DynamiteBarrel", "props/Inflatable", "props/PiggyBank", "props/Hostage"
 JET, SPIKES, PUSHER = "props/Jet", "props/Spikes", "props/Pusher"
 
-# In play order. Per level: the ride (turn, rise, speed), the level of make_levels.py whose walking
+# In play order. Per level: the ride (turn, rise, speed); the level of make_levels.py whose walking
 # speed its enemies take (`walk`: the speed-up level by level would make the last levels a race rather
-# than a fight), whether it is a boss level, the stops on the way — ("arena", row, props) with rows as in make_hazard_levels.py,
-# ("power_up", name) — and the end: "win" (the finish platform) or a finale.
+# than a fight); whether it is a boss level; the stops on the way, ("arena", row, props) with rows as
+# in make_hazard_levels.py or ("power_up", name); and the end, "win" (the finish platform) or a finale.
 PLAN = [
     dict(turn=8, rise=1.5, speed=16, walk=10, boss=False, end=("balloons", 0), stops=[
         ("arena", "GXG", [(BARREL, 0.0, 18.0), (INFLATABLE, -3.5, 10.0)]),
