@@ -16,8 +16,8 @@ CURVE = {
  6: dict(arenas=["GGX", "GBG", "GXBG"], turn=9, rise=2.0, speed=16),
  7: dict(arenas=["GGG", "GXGX", "GBX"], turn=10, rise=3.0, speed=17),
  8: dict(arenas=["GGXG", "GBGX", "BGB"], turn=12, rise=3.0, speed=17),
- 9: dict(arenas=["GGXG", "GBGX", "GXBG", "BXB"], turn=12, rise=4.0, speed=18),
- 10: dict(arenas=["GXGG", "GBGX", "GGXBG", "BXBX"], turn=12, rise=5.0, speed=18),
+ 9: dict(arenas=["GGXG", "GXBG", "BXB"], turn=12, rise=4.0, speed=18),
+ 10: dict(arenas=["GXGG", "GBGX", "BXBXB"], turn=12, rise=5.0, speed=18),
 }
 
 
