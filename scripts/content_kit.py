@@ -130,15 +130,16 @@ def ground(length, margin=120):
             "components": [{"type": "MeshRenderer", "Mesh": "Box", "Materials": ["materials/Ground"]}, {"type": "BoxCollider"}]}
 
 
-def level_root(n, boss, floor, route, objectives, speed, routes=()):
-    """Level n's template: its ground, the `Route` spline (plus any other splines in `routes`) and the
-    rider riding `Route` through the stops in `objectives`."""
+def level_root(n, boss, floor, route, objectives, speed, extras=()):
+    """Level n's template: its ground, the `Route` spline with the control points `route`, what else
+    the level holds (`extras`: other roads, water...) and the rider riding `Route` through the stops
+    in `objectives`."""
     rig = {"template": "player/Rig", "name": "PlayerRig",
            "overrides": {".": {"SplineFollower": {"Spline": "Route", "Speed": speed},
                                "MovingController": {"Objectives": objectives}}}}
     return {"name": f"Level{n}", "components": [{"type": "BossLevelData", "IsBossLevel": boss}],
             "children": [floor, {"name": "Route", "components": [{"type": "Spline"}], "children": route}]
-                        + list(routes) + [rig]}
+                        + list(extras) + [rig]}
 
 
 def write_level(out, n, level_json):
