@@ -10,7 +10,7 @@ from make_levels import cp, enemy, platform, write_level  # noqa: E402
 PLAN = [
     dict(arenas=["GG", "GXG"], finale="balloons", turn=7, speed=15, layout=0),
     dict(arenas=["GXG", "GBG"], finale="helicopter", turn=8, speed=16, layout="RunnersWide"),
-    dict(arenas=["GG", "GBG"], finale="fill", turn=8, speed=16, layout=0),
+    dict(arenas=["GG", "GBG"], finale="fill", turn=8, speed=16, layout=0, offer="shooting/skins/PowerUpDynamite"),
     dict(arenas=["GXGG", "GBGX"], finale="balloons", turn=10, speed=17, layout=1),
     dict(arenas=["GGXG", "GBXG"], finale="helicopter", turn=10, speed=17, layout="RunnersWedge"),
     dict(arenas=["GXBG", "BGXG"], finale="fill", turn=11, speed=18, layout=1),
@@ -47,7 +47,7 @@ def balloons(field):
 def helicopter(layout):
     objective = {"type": "FinishHelicopterObjective", "Spawner": "Route/Finish/Heli/Spawner",
                  "Helicopter": "Route/Finish/Heli/Helicopter", "skin": "shooting/skins/MachineGun",
-                 "MinAtackTime": 8, "TimePerSiryng": 0.5, "MaxAtackTime": 20, "DelayToWin": 2.5,
+                 "MinAtackTime": 8, "TimePerSiryng": 1, "MaxAtackTime": 20, "DelayToWin": 2.5,
                  "EnableInterstitial": True, "EnableTutorialMG": True, "LookTransform": "Route/Finish/Heli/Look"}
     return {"name": "Heli", "components": [objective], "children": [
         {"template": "finales/Helicopter", "name": "Helicopter", "position": [0, 0, -1.5]},
@@ -79,7 +79,15 @@ def level(n, plan):
             enemy_name, node = enemy(min(n, 10), kind, k, len(row), kinds)
             kids.append(node)
             names.append(f"Route/{name}/{enemy_name}")
-        route.append(cp(name, [-side * plan["turn"] * 0.35, 0, z], 0.33, {"type": "MovingArena", "Objectives": names}, kids))
+        arena = {"type": "MovingArena", "Objectives": names}
+        components = [arena]
+        if i == 0 and "offer" in plan:
+            # Once the first arena is cleared the mid-level pop-up offers a power-up for the next one.
+            arena["WasFinished"] = [{"target": f"Route/{name}", "component": "InMidGamePowerUpShower", "method": "Show"}]
+            components.append({"type": "InMidGamePowerUpShower", "data": plan["offer"]})
+        point = cp(name, [-side * plan["turn"] * 0.35, 0, z], 0.33, None, kids)
+        point["components"] += components
+        route.append(point)
         objectives.append(f"Route/{name}")
     z += 32
     kind = plan["finale"]
