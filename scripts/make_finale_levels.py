@@ -50,7 +50,7 @@ def helicopter(layout):
                  "MinAtackTime": 8, "TimePerSiryng": 1, "MaxAtackTime": 20, "DelayToWin": 2.5,
                  "EnableInterstitial": True, "EnableTutorialMG": True, "LookTransform": "Route/Finish/Heli/Look"}
     return {"name": "Heli", "components": [objective], "children": [
-        {"template": "finales/Helicopter", "name": "Helicopter", "position": [0, 0, -1.5]},
+        {"template": "finales/Helicopter", "name": "Helicopter", "position": [3.2, 0, -2.5]},
         {"name": "Spawner", "position": [0, 0, 26], "components": [
             {"type": "EnemyCoinSpawner", "DataPosition": "finales/" + layout, "TestEnemy": "finales/CoinRunner"}]},
         {"name": "Look", "position": [0, 1.2, 14]}]}, "Route/Finish/Heli"

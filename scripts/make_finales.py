@@ -272,15 +272,27 @@ def fill_target():
                           "components": [{"type": "WorldText", "Text": "FILL IT UP!", "Color": "#7CF5FFFF", "Size": 0.55}]}]}
 
 
+# The gun sits in the hands like the syringe does: hand-sized, to the lower right of the view, its
+# muzzle ahead of the fingers. GUN_SIZE scales the model; GUN_AT shifts it within the rig.
+GUN_SIZE = 0.3
+GUN_AT = (-0.02, -0.015, 0.0)
+
+
+def gun_part(name, shape, mat, pos, scale, rot=None):
+    at = [round(GUN_AT[i] + pos[i] * GUN_SIZE, 4) for i in range(3)]
+    return mesh(name, shape, mat, at, [round(v * GUN_SIZE, 4) for v in scale], rot=rot)
+
+
 def machine_gun():
+    muzzle = [round(GUN_AT[i] + (0, 0.02, -0.5)[i] * GUN_SIZE, 4) for i in range(3)]
     return {"name": "MachineGun",
             "components": [{"type": "MachineGunLogic", "Bullet": "shooting/darts/Syringe", "Position": "Muzzle",
                             "ShootDelay": 0.1}],
-            "children": [mesh("Body", "Box", "GunBody", (0, 0, -0.05), [0.09, 0.11, 0.34]),
-                         mesh("Barrel", "Cylinder", "GunMetal", (0, 0.02, -0.3), [0.045, 0.16, 0.045], rot=[90, 0, 0]),
-                         mesh("Drum", "Cylinder", "BalloonGold", (0, -0.07, -0.06), [0.14, 0.05, 0.14], rot=[0, 0, 90]),
-                         mesh("Grip", "Box", "GunMetal", (0, -0.1, 0.06), [0.05, 0.14, 0.06], rot=[15, 0, 0]),
-                         {"name": "Muzzle", "position": [0, 0.02, -0.5]}]}
+            "children": [gun_part("Body", "Box", "GunBody", (0, 0, -0.05), [0.09, 0.11, 0.34]),
+                         gun_part("Barrel", "Cylinder", "GunMetal", (0, 0.02, -0.3), [0.045, 0.16, 0.045], rot=[90, 0, 0]),
+                         gun_part("Drum", "Cylinder", "BalloonGold", (0, -0.07, -0.06), [0.14, 0.05, 0.14], rot=[0, 0, 90]),
+                         gun_part("Grip", "Box", "GunMetal", (0, -0.1, 0.06), [0.05, 0.14, 0.06], rot=[15, 0, 0]),
+                         {"name": "Muzzle", "position": muzzle}]}
 
 
 def machine_gun_record():
