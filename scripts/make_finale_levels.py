@@ -57,8 +57,9 @@ def helicopter(layout):
 
 
 def fill():
-    return {"name": "Fill", "components": [{"type": "WinObjective", "AutoFinishGame": False}], "children": [
-        {"template": "finales/FillTarget", "name": "Target", "position": [0, 0, 9],
+    # The objective stands at the flask's bulb, so the arena's camera looks at what is to be filled.
+    return {"name": "Fill", "position": [0, 2.0, 9], "components": [{"type": "WinObjective", "AutoFinishGame": False}], "children": [
+        {"template": "finales/FillTarget", "name": "Target", "position": [0, -2.0, 0],
          "overrides": {"Bulb": {"FinishDamagiable": {"InplutIsFinish": [
              {"target": "Route/Finish/Fill", "component": "WinObjective", "method": "FinishGame"}]}}}}]}, "Route/Finish/Fill"
 

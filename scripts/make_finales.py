@@ -380,16 +380,18 @@ def finale_looks():
                     scale("TimerPanel", [[0, 1], [0.15, 1.12], [0.45, 0]])]}]}
 
 
-# Below the level's progress bar (its top 215 px), clear of the coin and headshot counters.
+# The countdown sits below the level's progress bar (its top 215 px), clear of the coin and headshot
+# counters.
 FINALE_PANEL_Y = -380
 
 
 def finale_hud():
-    counter = node("AmmoCounter", (0, FINALE_PANEL_Y), (420, 150), [image(INK, target=False)], [
+    # The darts left sit low between the hands, clear of the balloons that fill the upper view.
+    counter = node("AmmoCounter", (0, 560), (420, 150), [image(INK, target=False)], [
         node("Icon", (-130, 0), (110, 110), [image(WHITE, "Icons/Syringe", False)]),
         node("Count", (60, 0), (240, 140), [text("0", 100, GOLD), {"type": "RemaningShootsBalonUI"}]),
-        label("Caption", "DARTS", 40, (0, -100), (300, 60), SOFT)], lo=(0.5, 1), active=False)
-    more = node("MoreDarts", (0, 300), (560, 170), [image(GREEN), click("MoreBallonsUI", "Clicked", "MoreDarts"),
+        label("Caption", "DARTS", 40, (0, -100), (300, 60), SOFT)], lo=(0.5, 0), active=False)
+    more = node("MoreDarts", (0, 820), (560, 170), [image(GREEN), click("MoreBallonsUI", "Clicked", "MoreDarts"),
                 {"type": "MoreBallonsUI", "Animation": "MoreDarts/Icons"}, pop(0.0, 0.8)], [
         node("AdIcon", (-200, 0), (100, 100), [image(WHITE, "Icons/Advert", False)]),
         label("Label", "+5 DARTS", 76, (50, 0), (400, 150)),
@@ -429,7 +431,7 @@ MATERIALS = {
     "BalloonRed": material("#FF4D4DFF", rim=0.5), "BalloonString": material("#F4F0FFFF"),
     "Dynamite": material("#3A2530FF"), "HeliBody": material("#2FB8A6FF", rim=0.4), "HeliDark": material("#2A2438FF"),
     "HeliGlass": material("#9EE7FFFF", rim=0.8), "RunnerGold": material("#FFC233FF"), "RunnerDark": material("#30263FFF"),
-    "RunnerSkin": material("#F2B38CFF"), "RunnerSack": material("#B98B5AFF"), "FlaskGlass": material("#BDF6FF99", "Lit", 0.9),
+    "RunnerSkin": material("#F2B38CFF"), "RunnerSack": material("#B98B5AFF"), "FlaskGlass": material("#BDF6FF55", "Transparent", 0.9),
     "FlaskLiquid": material("#7CF5FFFF", rim=0.6), "GunBody": material("#2A2438FF"), "GunMetal": material("#8A8FA8FF"),
 }
 
