@@ -17,6 +17,8 @@ PLAN = [
 ]
 # Balloon fields: rows of kinds (B coin, M multiplier, T dynamite) from the top down.
 FIELDS = [["BMB", "TBT", "BBMB"], ["MBTB", "BTMB", "TBBT", "BMB"]]
+# Far enough and low enough that the whole field shows between the top bar and the dart counter.
+FIELD_TOP, FIELD_Z = 4.0, 13.0
 
 
 def balloons(field):
@@ -25,7 +27,7 @@ def balloons(field):
         for k, kind in enumerate(row):
             key = {"B": "Balloon", "M": "BalloonMultiplier", "T": "BalloonTnt"}[kind]
             name = f"B{r}{k}"
-            at = [round((k - (len(row) - 1) / 2) * 1.6, 2), round(4.2 - r * 1.2, 2), round(9 + (k % 2) * 0.8, 2)]
+            at = [round((k - (len(row) - 1) / 2) * 1.6, 2), round(FIELD_TOP - r * 1.05, 2), round(FIELD_Z + (k % 2) * 0.8, 2)]
             node = {"template": "finales/" + key, "name": name, "position": at}
             # Every other balloon drifts sideways between two marks of the field (marks on the balloon
             # would drift with it).
@@ -41,7 +43,7 @@ def balloons(field):
                  "EnableInterstitial": True, "SkinData": "shooting/skins/Syringe", "LookTransform": "Route/Finish/Balloons/Look",
                  "OllBalons": names}
     return {"name": "Balloons", "components": [objective],
-            "children": kids + marks + [{"name": "Look", "position": [0, 2.6, 9]}]}, "Route/Finish/Balloons"
+            "children": kids + marks + [{"name": "Look", "position": [0, FIELD_TOP - 1.6, FIELD_Z]}]}, "Route/Finish/Balloons"
 
 
 def helicopter(layout):
