@@ -133,6 +133,22 @@ BENCHMARK(BM_ArenaFixedStep)->Unit(benchmark::kMillisecond);
 
 namespace {
 
+// An engine over the shipped content with its layers, and a wide ground to stand on.
+engine::AssetDatabase& OpenShippedArena(engine::Engine& engine)
+{
+    engine::RegisterPlatform(engine.GetRegistry());
+    game::RegisterGame(engine.GetRegistry());
+    engine::AssetDatabase& assets = engine.AddSystem(std::make_unique<engine::AssetDatabase>(engine, POPSHOT_CONTENT_DIR));
+    engine::InstallPlatform(engine);
+    std::vector<engine::ContentError> errors;
+    assets.LoadLayers(errors);
+    engine::GameObject& ground = engine.CreateObject("Ground");
+    ground.GetTransform().SetPosition({0.0f, -0.5f, 0.0f});
+    ground.GetTransform().SetLocalScale({200.0f, 1.0f, 200.0f});
+    ground.AddComponent<engine::BoxCollider>();
+    return assets;
+}
+
 // The shipped enemy templates (Grunt, Brute, Bomber in turn) walking at the rider, a third of them
 // swelling, with darts of the shipped syringe aimed into the crowd: parts are hit, swell, burst and
 // enemies die. A crowd that has mostly died is replaced, outside the timed part.
@@ -147,16 +163,7 @@ struct TemplateArenaScene {
 
     TemplateArenaScene()
     {
-        engine::RegisterPlatform(engine.GetRegistry());
-        game::RegisterGame(engine.GetRegistry());
-        assets = &engine.AddSystem(std::make_unique<engine::AssetDatabase>(engine, POPSHOT_CONTENT_DIR));
-        engine::InstallPlatform(engine);
-        std::vector<engine::ContentError> errors;
-        assets->LoadLayers(errors);
-        engine::GameObject& ground = engine.CreateObject("Ground");
-        ground.GetTransform().SetPosition({0.0f, -0.5f, 0.0f});
-        ground.GetTransform().SetLocalScale({200.0f, 1.0f, 200.0f});
-        ground.AddComponent<engine::BoxCollider>();
+        assets = &OpenShippedArena(engine);
         engine.CreateObject("Player").AddComponent<game::Player>().CurentHealth = 1.0e9f;
         Populate();
     }
@@ -271,16 +278,7 @@ struct HelicopterFinaleScene {
 
     HelicopterFinaleScene()
     {
-        engine::RegisterPlatform(engine.GetRegistry());
-        game::RegisterGame(engine.GetRegistry());
-        assets = &engine.AddSystem(std::make_unique<engine::AssetDatabase>(engine, POPSHOT_CONTENT_DIR));
-        engine::InstallPlatform(engine);
-        std::vector<engine::ContentError> errors;
-        assets->LoadLayers(errors);
-        engine::GameObject& ground = engine.CreateObject("Ground");
-        ground.GetTransform().SetPosition({0.0f, -0.5f, 0.0f});
-        ground.GetTransform().SetLocalScale({200.0f, 1.0f, 200.0f});
-        ground.AddComponent<engine::BoxCollider>();
+        assets = &OpenShippedArena(engine);
         engine.CreateObject("Player").AddComponent<game::Player>();
         Arm();
     }

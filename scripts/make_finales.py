@@ -231,18 +231,18 @@ def runner_animator():
         {"Name": "Idle", "Length": idle, "Loop": True, "Channels": [
             bob(idle, [h, h + 0.02, h]), rot("Torso", x=clip_keys(idle, [0, 3, 0])),
             rot("LegL", x=still(0, idle)), rot("LegR", x=still(0, idle)),
-            rot("ArmL", x=clip_keys(idle, [0, 6, 0]), z=still(-8, idle)),
-            rot("ArmR", x=clip_keys(idle, [0, -6, 0]), z=still(8, idle))]},
+            rot("Torso/ArmL", x=clip_keys(idle, [0, 6, 0]), z=still(-8, idle)),
+            rot("Torso/ArmR", x=clip_keys(idle, [0, -6, 0]), z=still(8, idle))]},
         {"Name": "Run", "Length": run, "Loop": True, "Channels": [
             bob(run, [h, h + 0.08, h, h + 0.08, h]), rot("Torso", x=still(14, run)),
             rot("LegL", x=clip_keys(run, [40, 0, -40, 0, 40])), rot("LegR", x=clip_keys(run, [-40, 0, 40, 0, -40])),
-            rot("ArmL", x=clip_keys(run, [-45, 0, 45, 0, -45]), z=still(-10, run)),
-            rot("ArmR", x=clip_keys(run, [45, 0, -45, 0, 45]), z=still(10, run))]},
+            rot("Torso/ArmL", x=clip_keys(run, [-45, 0, 45, 0, -45]), z=still(-10, run)),
+            rot("Torso/ArmR", x=clip_keys(run, [45, 0, -45, 0, 45]), z=still(10, run))]},
         {"Name": "Win", "Length": win, "Loop": True, "Channels": [
             bob(win, [h, h + 0.22, h]), rot("Torso", x=clip_keys(win, [-4, -10, -4])),
             rot("LegL", x=clip_keys(win, [0, -12, 0])), rot("LegR", x=clip_keys(win, [0, -12, 0])),
-            rot("ArmL", x=still(-10, win), z=clip_keys(win, [-150, -170, -150])),
-            rot("ArmR", x=still(-10, win), z=clip_keys(win, [150, 170, 150]))]}]
+            rot("Torso/ArmL", x=still(-10, win), z=clip_keys(win, [-150, -170, -150])),
+            rot("Torso/ArmR", x=still(-10, win), z=clip_keys(win, [150, 170, 150]))]}]
     return {"type": "AnimatorController",
             "Parameters": [{"Name": "Move", "Kind": "Bool"}, {"Name": "Atack", "Kind": "Trigger"},
                            {"Name": "Win", "Kind": "Trigger"}],

@@ -75,9 +75,20 @@ struct FinaleScene : testing_support::TestEngine {
         return objective;
     }
 
+    // One balloon, a budget of `darts` and the more-darts offer bound to the finale.
+    BalonObjective& OfferedFinale(int darts)
+    {
+        BallonBase& balloon = Balloon<BallonBase>("B", {0, 2, 8}, 5);
+        BalonObjective& objective = Objective({&balloon}, darts, darts);
+        offer = &engine.CreateObject("More").AddComponent<MoreBallonsUI>();
+        offer->Objective = &objective;
+        return objective;
+    }
+
     GameManager* manager = nullptr;
     ShootController* controller = nullptr;
     Player* player = nullptr;
+    MoreBallonsUI* offer = nullptr;
     int finishes = 0;
 };
 
@@ -159,10 +170,8 @@ TEST(BalloonFinale, TheLastBalloonEndsItWithDartsLeftAndADynamiteChainPaysOnlyIt
 TEST(BalloonFinale, AWatchedMoreDartsAdvertAddsFiveDartsOnceAndHidesTheOffer)
 {
     FinaleScene scene;
-    BallonBase& balloon = scene.Balloon<BallonBase>("B", {0, 2, 8}, 5);
-    BalonObjective& objective = scene.Objective({&balloon}, 3, 3);
-    MoreBallonsUI& offer = scene.engine.CreateObject("More").AddComponent<MoreBallonsUI>();
-    offer.Objective = &objective;
+    BalonObjective& objective = scene.OfferedFinale(3);
+    MoreBallonsUI& offer = *scene.offer;
     objective.IsOnThisArena();
     offer.OnRewardedAdsResult(false);
     EXPECT_EQ(objective.CurentSirings, 3);
@@ -178,10 +187,8 @@ TEST(BalloonFinale, AWatchedMoreDartsAdvertAddsFiveDartsOnceAndHidesTheOffer)
 TEST(BalloonFinale, DartsBoughtWhileTheFinishWaitsKeepPlayGoingAndTheFinishComesOnceLater)
 {
     FinaleScene scene;
-    BallonBase& balloon = scene.Balloon<BallonBase>("B", {0, 2, 8}, 5);
-    BalonObjective& objective = scene.Objective({&balloon}, 1, 1);
-    MoreBallonsUI& offer = scene.engine.CreateObject("More").AddComponent<MoreBallonsUI>();
-    offer.Objective = &objective;
+    BalonObjective& objective = scene.OfferedFinale(1);
+    MoreBallonsUI& offer = *scene.offer;
     scene.Frames(1);
     objective.IsOnThisArena();
     scene.controller->WasShoted.Invoke();
@@ -200,14 +207,13 @@ TEST(BalloonFinale, DartsBoughtWhileTheFinishWaitsKeepPlayGoingAndTheFinishComes
     EXPECT_EQ(objective.CurentSirings, 0) << "one advert pays once";
 
     FinaleScene late;
-    BallonBase& other = late.Balloon<BallonBase>("B", {0, 2, 8}, 5);
-    BalonObjective& finished = late.Objective({&other}, 1, 1);
+    BalonObjective& finished = late.OfferedFinale(1);
     late.Frames(1);
     finished.IsOnThisArena();
     late.controller->WasShoted.Invoke();
     late.Seconds(0.6);
     ASSERT_TRUE(late.manager->HasWon());
-    finished.AddOneSiring();
+    late.offer->OnRewardedAdsResult(true);
     EXPECT_TRUE(finished.IsFinishing());
     late.Seconds(1.0);
     EXPECT_EQ(late.finishes, 1);
@@ -262,6 +268,9 @@ TEST(HelicopterFinale, TheShippedRunnerRunsCheersAndPaysCoinsButIsNoKill)
     runner.Win();
     scene.Seconds(0.5);
     EXPECT_TRUE(body.IsInState("Win"));
+    const engine::Transform* arm = copy->GetTransform().Find("Torso/ArmL");
+    ASSERT_NE(arm, nullptr);
+    EXPECT_GT(glm::abs(arm->LocalEulerAngles().z), 100.0f) << "arms up";
     const int kills = InGameMoneyHelper::CurentKilledEnemy();
     runner.Damage(1000.0f);
     EXPECT_EQ(InGameMoneyHelper::CurentEarnedMoney(), runner.MoneyPrice);
