@@ -52,9 +52,10 @@ def fork_level(n):
     """Straight on (left sign) through a brute's arena, or right (right sign) round a quieter detour
     that joins the main road again at a switch point."""
     fork_z, join_z = 110, 190
-    signs = [{"template": "route/SignLeft", "name": "SignLeft", "position": [-2.6, 0, 9]},
-             {"template": "route/SignRight", "name": "SignRight", "position": [2.6, 0, 9]},
-             {"name": "Look", "position": [0, 1.8, 9]}]
+    # Both signs in view from the stop, far enough apart to aim at one.
+    signs = [{"template": "route/SignLeft", "name": "SignLeft", "position": [-2.1, 0, 12]},
+             {"template": "route/SignRight", "name": "SignRight", "position": [2.1, 0, 12]},
+             {"name": "Look", "position": [0, 1.8, 12]}]
     fork = {"name": "Choice", "components": [{
         "type": "ChangeRoad", "LeftSign": "Route/Fork/SignLeft/Board", "RightSign": "Route/Fork/SignRight/Board",
         "LookPoint": "Route/Fork/Look",
