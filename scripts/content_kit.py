@@ -88,10 +88,11 @@ def arrival(path, key):
     return wiring
 
 
-def arena(n, name, pos, row, props=(), kinds=KINDS, spacing=2.0, delay=None, road="Route"):
+def arena(n, name, pos, row, props=(), kinds=KINDS, spacing=2.0, delay=None, road="Route", offer=None):
     """An arena stop on `road` in level n: its platform, a row of enemies (letters of `kinds`) and the
     props among them as (template, x, z). The arena waits for its enemies, its piggy banks and its
-    hostages' rescue; `delay` holds the ride that long after the last one."""
+    hostages' rescue; `delay` holds the ride that long after the last one. With `offer` (a power-up
+    record) the mid-level pop-up offers that power-up once the arena is cleared."""
     path = f"{road}/{name}"
     kids = platform()
     names, seen, started = [], [], []
@@ -115,7 +116,12 @@ def arena(n, name, pos, row, props=(), kinds=KINDS, spacing=2.0, delay=None, roa
         stop["PlayerReachedArena"] = started
     if delay:
         stop.update({"IsDelayed": True, "Delay": delay})
-    return cp(name, pos, 0.33, stop, kids)
+    if offer:
+        stop["WasFinished"] = [{"target": path, "component": "InMidGamePowerUpShower", "method": "Show"}]
+    point = cp(name, pos, 0.33, stop, kids)
+    if offer:
+        point["components"].append({"type": "InMidGamePowerUpShower", "data": offer})
+    return point
 
 
 def win_finish(z):
