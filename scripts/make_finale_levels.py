@@ -6,14 +6,15 @@ import math, os, sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_levels import cp, enemy, platform, write_level  # noqa: E402
 
-# In play order: the arenas before the finale (as in make_levels.py) and the finale.
+# In play order: the arenas before the finale (as in make_levels.py), the finale, and whether it is a
+# boss level (the first and the last finale level).
 PLAN = [
-    dict(arenas=["GG", "GXG"], finale="balloons", turn=7, speed=15, layout=0),
+    dict(arenas=["GXG", "GBXG"], finale="balloons", turn=7, speed=15, layout=0, boss=True),
     dict(arenas=["GXG", "GBG"], finale="helicopter", turn=8, speed=16, layout="RunnersWide"),
     dict(arenas=["GG", "GBG"], finale="fill", turn=8, speed=16, layout=0, offer="shooting/skins/PowerUpDynamite"),
     dict(arenas=["GXGG", "GBGX"], finale="balloons", turn=10, speed=17, layout=1),
     dict(arenas=["GGXG", "GBXG"], finale="helicopter", turn=10, speed=17, layout="RunnersWedge"),
-    dict(arenas=["GXBG", "BGXG"], finale="fill", turn=11, speed=18, layout=1),
+    dict(arenas=["GXBG", "BGXG"], finale="fill", turn=11, speed=18, layout=1, boss=True),
 ]
 # Balloon fields: rows of kinds (B coin, M multiplier, T dynamite) from the top down.
 FIELDS = [["BMB", "TBT", "BBMB"], ["MBTB", "BTMB", "TBBT", "BMB"]]
@@ -99,7 +100,7 @@ def level(n, plan):
     objectives.append("Route/Finish")
     ground = {"name": "Ground", "position": [0, -0.6, z / 2], "scale": [160, 0.2, z + 160],
               "components": [{"type": "MeshRenderer", "Mesh": "Box", "Materials": ["materials/Ground"]}, {"type": "BoxCollider"}]}
-    return {"name": f"Level{n}", "components": [{"type": "BossLevelData", "IsBossLevel": False}],
+    return {"name": f"Level{n}", "components": [{"type": "BossLevelData", "IsBossLevel": plan.get("boss", False)}],
             "children": [ground, {"name": "Route", "components": [{"type": "Spline"}], "children": route},
                          {"template": "player/Rig", "name": "PlayerRig",
                           "overrides": {".": {"SplineFollower": {"Spline": "Route", "Speed": plan["speed"]},
