@@ -49,9 +49,9 @@ PLAN = [
     ]),
     dict(turn=10, rise=3.0, speed=17, walk=12, boss=False, end=("balloons", 1), stops=[
         ("power_up", "Ufo"),
-        ("arena", "GSG", [(HOSTAGE, -4.5, 12.0)]),
-        ("fork", "GBG", "GXGG"),
-        ("arena", "BGRG", [(BARREL, 0.0, 18.0), (INFLATABLE, -4.0, 10.0)]),
+        ("arena", "GG", [(HOSTAGE, -4.5, 12.0)]),
+        ("fork", "GBG", "GXG"),
+        ("arena", "BGXGX", [(BARREL, 0.0, 18.0), (INFLATABLE, -4.0, 10.0)]),
     ]),
     dict(turn=11, rise=3.0, speed=18, walk=12, boss=False, end=("helicopter", "RunnersWedge"), stops=[
         ("arena", "GXGG", [(BARREL, 1.5, 18.5)]),
