@@ -17,6 +17,8 @@ every run.
 Usage: scripts/make_scenery.py content"""
 import json, os, random, sys
 
+from content_kit import write_json
+
 # name: sky bottom..top, ground, platform, leaves, trunk, rock, roof, house walls
 SCHEMES = {
     "Meadow": dict(sky=[(0.0, [0.98, 0.9, 0.78]), (0.35, [0.78, 0.88, 0.98]), (1.0, [0.36, 0.62, 0.95])],
@@ -199,11 +201,7 @@ def dress_level(level, n, finish_path, gate=True):
 
 
 def write(root, key, data):
-    path = os.path.join(root, key + ".json")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(data, f, indent=2)
-        f.write("\n")
+    write_json(os.path.join(root, key + ".json"), data)
 
 
 def main(root):
