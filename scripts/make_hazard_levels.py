@@ -63,8 +63,8 @@ def level(n, plan):
         route.append(base.cp(f"Bend{i+1}", [side * plan["turn"], hill, z]))
         z += 30
         name = f"Arena{i+1}"
-        # Hazard arenas spread their enemies a little wider, around the props.
         delay = 1.0 if i == len(plan["arenas"]) - 1 else None
+        # Hazard arenas spread their enemies a little wider, around the props.
         route.append(base.arena(n, name, [-side * plan["turn"] * 0.35, 0, z], row, props, KINDS, 2.2, delay))
         objectives.append(f"Route/{name}")
     z += 32
