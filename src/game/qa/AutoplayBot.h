@@ -10,6 +10,7 @@
 #include <glm/vec3.hpp>
 
 #include "game/qa/AutoplayHazards.h"
+#include "game/qa/AutoplayOffers.h"
 #include "game/qa/AutoplayShopper.h"
 #include "platform/core/AutoplayDriver.h"
 #include "platform/core/Random.h"
@@ -53,9 +54,11 @@ private:
     enum class State { WaitingForLevel, Playing, Paying, Lost, Restarting, Done };
 
     void StartLevel();
+    bool AnswerOffers();
     void WatchRide();
     void CountDarts();
     void Pay();
+    const engine::Transform* WinContinue() const;
     void FaceLoss();
     void Restart();
     void CloseAdvert();
@@ -124,6 +127,7 @@ private:
     std::vector<std::string> lines_;
     AutoplayHazards hazards_;
     AutoplayShopper shopper_;
+    AutoplayOffers offers_;
 };
 
 }
