@@ -97,7 +97,9 @@ engine::Sequence MoneyGoAnimation::Pay(std::shared_ptr<CoinPayout> payout)
     if (firstLeft > 0.0f)
         co_await engine::WaitSeconds(firstLeft);
     payout->Credit(rest);
-    co_await engine::WaitUntil([flying] { return *flying == 0; });
+    // Named, not a temporary of the co_await: the compiler mishandles owning temporaries there.
+    std::function<bool()> allLanded = [flying] { return *flying == 0; };
+    co_await engine::WaitUntil(std::move(allLanded));
     std::erase(open_, payout);
 }
 
