@@ -261,13 +261,14 @@ def make_star_flag(path):
 
 
 def aim_marker():
-    return {"name": "AimMarker",
+    # Big enough to read on an enemy across the first arena, seen from the start platform.
+    return {"name": "AimMarker", "scale": 6,
             "components": [{"type": "PulseScale", "Amount": 0.18, "Rate": 1.6}],
-            "children": [{"name": "Arrow", "position": [0, 0.35, 0], "rotation": [180, 0, 0], "scale": [0.3, 0.4, 0.3],
+            "children": [{"name": "Arrow", "position": [0, 0.12, 0], "rotation": [180, 0, 0], "scale": [0.3, 0.4, 0.3],
                           "components": [{"type": "MeshRenderer", "Mesh": "Cone", "Materials": ["offers/materials/AimMarker"]}]},
-                         {"name": "Label", "position": [0, 0.95, 0],
+                         {"name": "Label", "position": [0, 0.5, 0],
                           "components": [{"type": "WorldText", "Text": "AIM HERE!", "Color": "#FFD23FFF",
-                                          "OutlineColor": "#1A0A30FF", "Size": 0.32, "FaceCamera": True}]}]}
+                                          "OutlineColor": "#1A0A30FF", "Size": 1.8, "FaceCamera": True}]}]}
 
 
 def replace_child(parent, child):
@@ -340,17 +341,17 @@ def wire_win_screen(screen):
 
 def wire_hint_levels():
     hints = {
-        "levels/Level1": ("TAP AN ENEMY TO THROW", [0, 3.2, 30]),
-        "levels/Level2": ("HEADSHOTS BURST FASTEST", [0, 3.2, 30]),
+        "levels/Level1": ("TAP AN ENEMY TO THROW", [0, 1.0, 12]),
+        "levels/Level2": ("HEADSHOTS BURST FASTEST", [0, 1.0, 12]),
     }
     for key, (words, place) in hints.items():
         patch(key, lambda level: replace_child(level, {"name": "Tutorial",
                               "components": [{"type": "SetTutorialEnemy", "Prefab": "hud/AimMarker",
-                                             "Padding": [0, 0.55, 0]},
+                                             "Padding": [0, 0.5, 0]},
                                             {"type": "SetTutorialSpecialObject", "Object": "Tutorial/Hint"}],
                               "children": [{"name": "Hint", "position": place,
                                             "components": [{"type": "WorldText", "Text": words, "Color": "#FFFFFFFF",
-                                                            "OutlineColor": "#1A0A30FF", "Size": 0.6,
+                                                            "OutlineColor": "#1A0A30FF", "Size": 0.5,
                                                             "FaceCamera": True},
                                                            {"type": "PulseScale", "Amount": 0.05, "Rate": 1.2}]}]}))
 
