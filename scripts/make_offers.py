@@ -19,6 +19,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
+from make_finales import click, image, node, pop, rect  # noqa: E402  (the screens share one layout kit)
 from make_skins import write_png  # noqa: E402
 
 CONTENT = Path(__file__).resolve().parent.parent / "content"
@@ -59,29 +60,6 @@ FLAGS = [
 PLAYER_FLAG = "icons/flags/Star"
 
 
-def rect(pos=(0, 0), size=(0, 0), lo=(0.5, 0.5), hi=None):
-    return {"type": "RectTransform", "AnchorMin": list(lo), "AnchorMax": list(hi or lo),
-            "AnchoredPosition": list(pos), "SizeDelta": list(size)}
-
-
-def node(name, pos=(0, 0), size=(0, 0), components=(), children=(), lo=(0.5, 0.5), hi=None, active=True):
-    n = {"name": name, "layer": "UI", "components": [rect(pos, size, lo, hi)] + list(components)}
-    if not active:
-        n["active"] = False
-    if children:
-        n["children"] = list(children)
-    return n
-
-
-def image(color, sprite=None, target=True):
-    c = {"type": "Image", "Color": color}
-    if sprite:
-        c.update({"Sprite": sprite, "PreserveAspect": True})
-    if not target:
-        c["RaycastTarget"] = False
-    return c
-
-
 def text(value, size, color=WHITE, align="MiddleCenter"):
     return {"type": "Text", "Value": value, "FontSize": size, "Color": color, "Alignment": align,
             "RaycastTarget": False}
@@ -89,14 +67,6 @@ def text(value, size, color=WHITE, align="MiddleCenter"):
 
 def label(name, value, size, pos=(0, 0), box=(900, 140), color=WHITE, align="MiddleCenter"):
     return node(name, pos, box, [text(value, size, color, align)])
-
-
-def pop(delay=0.0, scale=0.6):
-    return {"type": "PopInOnEnable", "FromScale": scale, "Duration": 0.35, "Delay": delay}
-
-
-def click(component, method, target="."):
-    return {"type": "Button", "OnClick": [{"target": target, "component": component, "method": method}]}
 
 
 def full(name, color):

@@ -3,6 +3,7 @@
 #include "game/offers/PowerUpUIItem.h"
 #include "game/services/ClickInvoke.h"
 #include "game/services/OfflineOnlineButtonClicked.h"
+#include "game/services/RewardedAdvert.h"
 #include "game/services/SdkFront.h"
 #include "game/shooting/SyringeSkinSetter.h"
 #include "platform/core/Engine.h"
@@ -59,20 +60,7 @@ void PowerUpUIBase::OnClickedAds()
     // One advert at a time, and none once the light spins: a second reward would spin twice.
     if (spinning_ || advertShowing_ || closed_)
         return;
-    ClickInvoke* analytics = ClickInvoke::Instance();
-    if (!SdkFront::IsRewardedReady()) {
-        if (analytics)
-            analytics->RVClickedEvent(kRoulettePlacement, 0);
-        return;
-    }
-    advertShowing_ = true;
-    const engine::Ref<PowerUpUIBase> self(this);
-    SdkFront::ShowRewarded(kRoulettePlacement, [self](bool isSuccess) {
-        if (PowerUpUIBase* roulette = self.Get())
-            roulette->OnRewardedAdsResult(isSuccess);
-    });
-    if (analytics)
-        analytics->RVClickedEvent(kRoulettePlacement, 1);
+    advertShowing_ = AskRewardedAdvert(kRoulettePlacement, *this, &PowerUpUIBase::OnRewardedAdsResult);
 }
 
 void PowerUpUIBase::OnRewardedAdsResult(bool isSuccess)

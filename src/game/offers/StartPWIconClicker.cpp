@@ -2,7 +2,7 @@
 
 #include "game/services/ClickInvoke.h"
 #include "game/services/OfflineOnlineButtonClicked.h"
-#include "game/services/SdkFront.h"
+#include "game/services/RewardedAdvert.h"
 #include "game/shooting/ShootController.h"
 #include "game/shooting/SyringaSkinData.h"
 #include "game/shooting/SyringeSkinSetter.h"
@@ -24,20 +24,7 @@ void StartPWIconClicker::OnClickedAds()
     // A second press while the advert plays, or after the reward, must not pay again.
     if (advertShowing_ || taken_)
         return;
-    ClickInvoke* analytics = ClickInvoke::Instance();
-    if (!SdkFront::IsRewardedReady()) {
-        if (analytics)
-            analytics->RVClickedEvent(Location, 0);
-        return;
-    }
-    advertShowing_ = true;
-    const engine::Ref<StartPWIconClicker> self(this);
-    SdkFront::ShowRewarded(Location, [self](bool isSuccess) {
-        if (StartPWIconClicker* icon = self.Get())
-            icon->OnRewardedAdsResult(isSuccess);
-    });
-    if (analytics)
-        analytics->RVClickedEvent(Location, 1);
+    advertShowing_ = AskRewardedAdvert(Location, *this, &StartPWIconClicker::OnRewardedAdsResult);
 }
 
 void StartPWIconClicker::OnRewardedAdsResult(bool isSuccess)
