@@ -12,6 +12,7 @@
 #include "game/qa/AutoplayHazards.h"
 #include "game/qa/AutoplayOffers.h"
 #include "game/qa/AutoplayShopper.h"
+#include "game/qa/BotRoutes.h"
 #include "platform/core/AutoplayDriver.h"
 #include "platform/core/Random.h"
 #include "platform/core/Ref.h"
@@ -80,6 +81,8 @@ private:
     std::optional<glm::vec2> TapPointAt(glm::vec3 target, const Enemy* walker, const ShootLogicSimple& mode) const;
     // A balloon or the fill-up target, when no enemy is left to aim at.
     std::optional<std::pair<glm::vec3, const void*>> FinaleTarget() const;
+    // No dart aimed at this target is still on its way.
+    bool Fresh(const void* target, float now) const;
     void WatchFinale();
     std::string FinaleKind() const;
 
@@ -103,7 +106,6 @@ private:
     double lookFrom_ = 0.0;
     int heldFrames_ = -1;
     std::int64_t pressStep_ = 0;
-    bool subscribed_ = false;
     std::set<const MovingArena*> finished_;
     std::set<const MovingArena*> stops_;
     engine::Ref<engine::GameObject> prompt_;
@@ -128,6 +130,9 @@ private:
     AutoplayHazards hazards_;
     AutoplayShopper shopper_;
     AutoplayOffers offers_;
+    BotRoutes routes_;
+    // Arenas whose finish is counted; a road change brings new ones.
+    std::set<const MovingArena*> watched_;
 };
 
 }

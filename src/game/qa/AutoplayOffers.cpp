@@ -1,6 +1,5 @@
 #include "game/qa/AutoplayOffers.h"
 
-#include "game/offers/InMidGamePowerUpPupUpUI.h"
 #include "game/offers/PowerUpUIBase.h"
 #include "game/offers/StartPWIconClicker.h"
 #include "game/services/SdkFront.h"
@@ -19,14 +18,6 @@ PowerUpUIBase* OpenRoulette(engine::Engine& engine)
     return nullptr;
 }
 
-InMidGamePowerUpPupUpUI* OpenPopUp(engine::Engine& engine)
-{
-    for (InMidGamePowerUpPupUpUI* popUp : engine.FindComponents<InMidGamePowerUpPupUpUI>())
-        if (!popUp->IsClosed())
-            return popUp;
-    return nullptr;
-}
-
 }
 
 void AutoplayOffers::NewLevel()
@@ -39,12 +30,10 @@ const engine::Transform* AutoplayOffers::Answer(engine::Engine& engine, bool adv
 {
     if (const engine::Transform* press = AnswerRoulette(engine, adverts))
         return press;
-    if (const engine::Transform* press = AnswerPopUp(engine, adverts))
-        return press;
     return AnswerIcon(engine, adverts);
 }
 
-bool AutoplayOffers::Covering(engine::Engine& engine) const { return OpenRoulette(engine) || OpenPopUp(engine); }
+bool AutoplayOffers::Covering(engine::Engine& engine) const { return OpenRoulette(engine) != nullptr; }
 
 // The free spin or one advert spin; a roulette still open after its advert (not watched) is declined.
 const engine::Transform* AutoplayOffers::AnswerRoulette(engine::Engine& engine, bool adverts)
@@ -59,21 +48,6 @@ const engine::Transform* AutoplayOffers::AnswerRoulette(engine::Engine& engine, 
         return screen.Find("Buttons/Advert");
     Note(&screen, "roulette:no");
     return screen.Find("NoThanks");
-}
-
-const engine::Transform* AutoplayOffers::AnswerPopUp(engine::Engine& engine, bool adverts)
-{
-    InMidGamePowerUpPupUpUI* popUp = OpenPopUp(engine);
-    if (!popUp)
-        return nullptr;
-    const engine::Transform& screen = popUp->GetTransform();
-    const bool free = popUp->Object().Name() == "FreePowerUpPopUp";
-    if (free && Note(popUp, "start_pop_up:free"))
-        return screen.Find("Take");
-    if (!free && adverts && SdkFront::IsRewardedReady() && Note(popUp, "start_pop_up:advert"))
-        return screen.Find("Take");
-    Note(&screen, "start_pop_up:no");
-    return screen.Find("No");
 }
 
 // The icon does not cover the start screen: it is pressed once when an advert may pay for it.
