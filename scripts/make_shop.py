@@ -198,7 +198,7 @@ def main():
             {"type": "ShopUIRescaller", "Rect": ".", "RectPanel": "Panel"},
         ],
         "children": [
-            node("Backdrop", [stretch(), image([0.05, 0.07, 0.18, 0.97], raycast=True)]),
+            node("Backdrop", [stretch(), image([0.05, 0.07, 0.18, 1], raycast=True)]),
             header, tabs, panel, footer,
         ],
     }

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the shop's syringe skins: for every skin its record, its dart template and materials, its
-shop icon and the fill texture injected enemies take, and the three skin pages of the catalogue.
+shop icon and the fill texture injected enemies take, and the three skin pages of the catalogue;
+and the machine gun's icon, in the same drawing style.
 
 The catalogue file also holds records that other parts of the game own (the default skin, the
 power-ups, any record a page lists that this script does not make): those are kept as they are.
@@ -202,6 +203,45 @@ def make_icon(name, page, barrel, liquid, cap, fill):
     write_png(CONTENT / "icons/skins" / f"{name}.png", ICON, ICON, rows)
 
 
+def box_distance(p, centre, half):
+    dx, dy = abs(p[0] - centre[0]) - half[0], abs(p[1] - centre[1]) - half[1]
+    return math.hypot(max(dx, 0.0), max(dy, 0.0)) + min(max(dx, dy), 0.0)
+
+
+def make_gun_icon():
+    """The machine gun's picture (its record lives with the finales): a yellow gun with a drum and a
+    twin barrel, outlined in ink like the syringes."""
+    ink = (0.13, 0.1, 0.18, 1.0)
+    steel = (0.72, 0.76, 0.82, 1.0)
+    body, drum = rgba("#FFD23F"), rgba("#FF8A2B")
+    rows = []
+    for row in range(ICON):
+        y = ICON - 1 - row
+        line = []
+        for x in range(ICON):
+            p = (x + 0.5, y + 0.5)
+            px = (0.0, 0.0, 0.0, 0.0)
+            layers = [
+                (seg_distance(p, (66, 74), (116, 74)) - 8, ink),
+                (seg_distance(p, (66, 74), (116, 74)) - 5, steel),
+                (seg_distance(p, (66, 58), (112, 58)) - 7, ink),
+                (seg_distance(p, (66, 58), (112, 58)) - 4, steel),
+                (seg_distance(p, (34, 52), (24, 22)) - 11, ink),
+                (seg_distance(p, (34, 52), (24, 22)) - 7, body),
+                (box_distance(p, (48, 66), (30, 16)) - 4, ink),
+                (box_distance(p, (48, 66), (30, 16)), body),
+                (math.hypot(p[0] - 58, p[1] - 42) - 17, ink),
+                (math.hypot(p[0] - 58, p[1] - 42) - 13, drum),
+                (math.hypot(p[0] - 58, p[1] - 42) - 4, ink),
+                (seg_distance(p, (26, 76), (58, 76)) - 2, (1.0, 1.0, 1.0, 0.6)),
+            ]
+            for distance, colour in layers:
+                px = over(px, colour, max(0.0, min(1.0, 0.5 - distance)))
+            line.append(px)
+        rows.append(line)
+    write_png(CONTENT / "icons/skins/MachineGun.png", ICON, ICON, rows)
+
+
 # ---- records, darts and materials ---------------------------------------------------------------
 
 def material(path, shader, colour, rim=0.35):
@@ -252,6 +292,7 @@ def main():
     common = [make_skin(n, "common", b, l, c, f) for n, b, l, c, f in COMMON]
     rare = [make_skin(n, "rare", b, l, c, f) for n, b, l, c, f in RARE]
     epic = [make_skin(n, "epic", b, l, c, f, a) for n, b, l, c, f, a in EPIC]
+    make_gun_icon()
     catalogue = json.loads(CATALOGUE.read_text())
     catalogue["CamonSkins"] = page(catalogue.get("CamonSkins", []), common)
     catalogue["RareSkins"] = page(catalogue.get("RareSkins", []), rare)

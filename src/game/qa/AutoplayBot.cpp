@@ -21,6 +21,7 @@
 #include "game/hud/HeadshootCounter.h"
 #include "game/persistence/GamePrefs.h"
 #include "game/qa/AutoplayBotPrompts.h"
+#include "game/results/LiderboardManager.h"
 #include "game/results/LoseUI.h"
 #include "game/results/WinMultipler.h"
 #include "game/route/MovingArena.h"
@@ -53,6 +54,7 @@ constexpr int kTapFrames = 3;
 constexpr std::int64_t kTapSteps = 2;
 // A player reads a screen for a moment before tapping it; pictures of the screens rely on it too.
 constexpr double kLookSeconds = 1.0;
+constexpr double kBoardLookSeconds = 2.5;
 constexpr double kLevelTimeoutSeconds = 600.0;
 constexpr double kScreenTimeoutSeconds = 60.0;
 
@@ -163,6 +165,8 @@ void AutoplayBot::StartLevel()
     const GameManager* manager = GameManager::Instance();
     if (!manager || !manager->IsWaitingForTap() || heldFrames_ >= 0 || !Looked())
         return;
+    if (AnswerOffers())
+        return;
     if (settings_.Shop) {
         const bool shopped = shopper_.Step(GetEngine(), Now());
         if (std::optional<std::string> line = shopper_.TakeLine())
@@ -185,6 +189,16 @@ void AutoplayBot::StartLevel()
     levelStartSeconds_ = Now();
     Tap(engine::Input::ScreenSize() * glm::vec2(0.5f, 0.5f));
     EnterState(State::Playing);
+}
+
+// The offers over the start screen come before the shop and the start: one answer a look.
+bool AutoplayBot::AnswerOffers()
+{
+    if (const engine::Transform* press = offers_.Answer(GetEngine(), settings_.Adverts != engine::AdvertChoice::None)) {
+        TapObject(press);
+        return true;
+    }
+    return offers_.Covering(GetEngine());
 }
 
 void AutoplayBot::WatchRide()
@@ -229,31 +243,44 @@ void AutoplayBot::CountDarts()
     dartInHand_ = held;
 }
 
-// The payout choice, then the coin flight; the level is over once the continue button is up.
+// The payout choice, then the coin flight; the level is over once the way on is up.
 void AutoplayBot::Pay()
 {
     const WinMultipler* payout = GetEngine().FindComponent<WinMultipler>();
+    // The board's climb is watched to its end from when it shows.
     if (!payout)
         lookFrom_ = Now();
+    else if (payout->IsPaying() && !WinContinue())
+        lookFrom_ = Now() + kBoardLookSeconds - kLookSeconds;
     if (!payout || heldFrames_ >= 0 || !Looked())
         return;
     if (!payout->IsPaying()) {
         TapObject(payout->GetTransform().Find(WantsAdvert() ? "Buttons/Rewarded" : "Buttons/NoThanks"));
         return;
     }
-    for (RestartButton* button : GetEngine().FindComponents<RestartButton>()) {
-        if (button->IsLose)
-            continue;
-        coinsPaid_ += payout->GetMoneyResult();
-        WriteLine("won", "");
-        if (level_ >= lastLevel_) {
-            Finish();
-            return;
-        }
-        TapObject(&button->GetTransform());
-        EnterState(State::WaitingForLevel);
+    const engine::Transform* next = WinContinue();
+    if (!next)
+        return;
+    coinsPaid_ += payout->GetMoneyResult();
+    WriteLine("won", "");
+    if (level_ >= lastLevel_) {
+        Finish();
         return;
     }
+    TapObject(next);
+    EnterState(State::WaitingForLevel);
+}
+
+// The leaderboard's continue once the board shows after the payout (a win screen without a board
+// has its own continue button).
+const engine::Transform* AutoplayBot::WinContinue() const
+{
+    if (const LiderboardManager* board = GetEngine().FindComponent<LiderboardManager>())
+        return board->GetTransform().Find("Continue");
+    for (RestartButton* button : GetEngine().FindComponents<RestartButton>())
+        if (!button->IsLose)
+            return &button->GetTransform();
+    return nullptr;
 }
 
 // The first death of a try is revived through the advert; the next one takes the restart.
@@ -325,10 +352,12 @@ void AutoplayBot::WriteLine(const std::string& result, const std::string& reason
                            {"power_up", hazards_.PowerUpUsed()},
                            {"finale", FinaleKind()},
                            {"finale_coins", coinsBeforeFinale_ < 0 ? 0 : coins_ - coinsBeforeFinale_},
-                           {"roads", routes_.Roads()}};
+                           {"roads", routes_.Roads()},
+                           {"offers", offers_.Taken()}};
     if (!reason.empty())
         line["reason"] = reason;
     lines_.push_back(line.dump());
+    offers_.NewLevel();
     ++played_;
     dartsTotal_ += darts_;
     headshotsTotal_ += headshots_;

@@ -10,6 +10,7 @@
 #include <glm/vec3.hpp>
 
 #include "game/qa/AutoplayHazards.h"
+#include "game/qa/AutoplayOffers.h"
 #include "game/qa/AutoplayShopper.h"
 #include "game/qa/BotRoutes.h"
 #include "platform/core/AutoplayDriver.h"
@@ -54,9 +55,11 @@ private:
     enum class State { WaitingForLevel, Playing, Paying, Lost, Restarting, Done };
 
     void StartLevel();
+    bool AnswerOffers();
     void WatchRide();
     void CountDarts();
     void Pay();
+    const engine::Transform* WinContinue() const;
     void FaceLoss();
     void Restart();
     void CloseAdvert();
@@ -126,6 +129,7 @@ private:
     std::vector<std::string> lines_;
     AutoplayHazards hazards_;
     AutoplayShopper shopper_;
+    AutoplayOffers offers_;
     BotRoutes routes_;
     // Arenas whose finish is counted; a road change brings new ones.
     std::set<const MovingArena*> watched_;

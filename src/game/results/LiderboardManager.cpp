@@ -33,9 +33,11 @@ int RoundHalfEven(double value) { return static_cast<int>(std::nearbyint(value))
 void LiderboardManager::Start()
 {
     GoUpPosition = engine::Random::Range(4, 7);
-    StartMoney = GamePrefs::GetTotalCoins();
+    const int won = Win ? Win->GetMoneyResult() : 0;
+    // The board shows once the win has been paid: its coins roll up from the total before them.
+    StartMoney = std::max(GamePrefs::GetTotalCoins() - won, 0);
     if (MoneyCount)
-        MoneyCount->SetText("+" + std::to_string(Win ? Win->GetMoneyResult() : 0));
+        MoneyCount->SetText("+" + std::to_string(won));
     Init();
 }
 
@@ -71,6 +73,12 @@ void LiderboardManager::Init()
         PlayerBoard->Set(StartMoney, PlayerSprite, playerNick);
     if (rows == 0 || !PlayerBoard)
         return;
+    // A row without a start rank of its own starts from the rank of the place it starts at, so the
+    // number only ever climbs.
+    if (PlayerBoard->Ranking == 0 && Row(startplayerindex)) {
+        PlayerBoard->Ranking = Row(startplayerindex)->Ranking;
+        PlayerBoard->SetRank(PlayerBoard->Ranking);
+    }
     LookToFackePointAtMid(0.0f, Row(startplayerindex) ? Row(startplayerindex)->GetTransform().LocalPosition().y : 0.0f);
     StartSequence(Slide());
 }

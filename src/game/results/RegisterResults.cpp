@@ -7,7 +7,9 @@
 #include "game/results/LoseUI.h"
 #include "game/results/MoneyEarnedAndKills.h"
 #include "game/results/MoneyGoCookyAnimation.h"
+#include "game/results/MoneyGoAnimation.h"
 #include "game/results/MoneyGoCookyChangedScale.h"
+#include "game/results/MoneyGoCookyChangedScaleFixSizeAndTexts.h"
 #include "game/results/MultiplerArrowAnimation.h"
 #include "game/results/PopInOnEnable.h"
 #include "game/results/PressPunch.h"
@@ -28,6 +30,8 @@ void RegisterResults(engine::Registry& registry)
     PressPunch::Register(registry);
     PulseScale::Register(registry);
     MoneyGoCookyChangedScale::Register(registry);
+    MoneyGoCookyChangedScaleFixSizeAndTexts::Register(registry);
+    MoneyGoAnimation::Register(registry);
     LiderboardNiksData::Register(registry);
     LiderBoardItems::Register(registry);
     LiderboardManager::Register(registry);

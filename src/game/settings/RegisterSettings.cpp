@@ -1,8 +1,11 @@
 #include "game/settings/RegisterSettings.h"
 
+#include "game/settings/SetTutorialEnemy.h"
+#include "game/settings/SetTutorialSpecialObject.h"
 #include "game/settings/SettingCloseButton.h"
 #include "game/settings/SoundButtonCeckMark.h"
 #include "game/settings/SoundVibrationSetter.h"
+#include "game/settings/StartUITutorialDisable.h"
 #include "game/settings/VibrateButtonCeckMark.h"
 #include "game/settings/VibrationButton.h"
 #include "platform/reflect/Registry.h"
@@ -16,6 +19,9 @@ void RegisterSettings(engine::Registry& registry)
     VibrationButton::Register(registry);
     SettingCloseButton::Register(registry);
     registry.Component<SoundVibrationSetter>("SoundVibrationSetter");
+    SetTutorialEnemy::Register(registry);
+    SetTutorialSpecialObject::Register(registry);
+    StartUITutorialDisable::Register(registry);
 }
 
 }

@@ -26,17 +26,16 @@ namespace {
 constexpr const char* kRounded = "Rounded";
 constexpr float kDefaultCornerRadius = 32.0f;
 
-// Element units per screen pixel along x, so text and corners follow the element's scale.
-float PixelsPerUnit(RectTransform& rect)
-{
-    return std::max(glm::distance(rect.LocalToScreen({1.0f, 0.0f}), rect.LocalToScreen({0.0f, 0.0f})), 1e-4f);
-}
+// Screen pixels per element unit along x, so text and corners follow the element's scale.
+float PixelsPerUnit(const glm::mat4& world) { return std::max(glm::length(glm::vec2(world[0])), 1e-4f); }
 
-void Corners(RectTransform& rect, const Rect& local, glm::vec3 (&out)[4])
+// The element's placement comes from its world matrix alone: the draw list's walk has just laid out
+// every element, and laying the parents out again for each corner of each glyph cost most of a frame.
+void Corners(const glm::mat4& world, const Rect& local, glm::vec3 (&out)[4])
 {
     const glm::vec2 points[4] = {local.Min, {local.Max.x, local.Min.y}, local.Max, {local.Min.x, local.Max.y}};
     for (int i = 0; i < 4; ++i)
-        out[i] = glm::vec3(rect.LocalToScreen(points[i]), 0.0f);
+        out[i] = glm::vec3(glm::vec2(world * glm::vec4(points[i], 0.0f, 1.0f)), 0.0f);
 }
 
 // Radial origins as the interface names them (0 bottom, 1 right, 2 top, 3 left), as angles
@@ -79,6 +78,8 @@ public:
         if (color.a <= 0.0f || image.VisibleFraction() <= 0.0f)
             return;
         RectTransform& rect = image.GetRect();
+        const glm::mat4& world = rect.GetTransform().LocalToWorld();
+        const Rect laidOut = rect.LaidOutRect();
         SpriteStyle style;
         const SpriteAtlas& atlas = SpriteAtlas::Get();
         glm::vec4 uv = *atlas.Find("White");
@@ -86,7 +87,7 @@ public:
         if (image.Sprite.rfind(kRounded, 0) == 0) {
             style.Mode = SpriteMode::RoundedRect;
             const std::string radius = image.Sprite.size() > 8 ? image.Sprite.substr(8) : std::string();
-            style.CornerRadius = (radius.empty() ? kDefaultCornerRadius : std::strtof(radius.c_str(), nullptr)) * PixelsPerUnit(rect);
+            style.CornerRadius = (radius.empty() ? kDefaultCornerRadius : std::strtof(radius.c_str(), nullptr)) * PixelsPerUnit(world);
         } else if (!image.Sprite.empty()) {
             if (const glm::vec4* found = atlas.Find(image.Sprite)) {
                 uv = *found;
@@ -95,8 +96,8 @@ public:
                 Log::Warning("no sprite '" + image.Sprite + "'; drawing a plain rectangle");
             }
         }
-        const Rect covered = image.CoveredRect(aspect);
-        const Rect whole = WholeRect(image, aspect);
+        const Rect covered = image.CoveredPart(laidOut, aspect);
+        const Rect whole = WholeRect(image, laidOut, aspect);
         // A horizontal or vertical fill shows the matching part of the picture, not a squeezed one.
         const glm::vec2 size = glm::max(whole.Size(), glm::vec2(1e-6f));
         const glm::vec2 from = (covered.Min - whole.Min) / size, to = (covered.Max - whole.Min) / size;
@@ -108,9 +109,9 @@ public:
             style.RadialClockwise = image.FillClockwise;
             style.RadialOrigin = RadialOrigin(image.FillOrigin);
         }
-        style.PixelSize = covered.Size() * PixelsPerUnit(rect);
+        style.PixelSize = covered.Size() * PixelsPerUnit(world);
         glm::vec3 corners[4];
-        Corners(rect, covered, corners);
+        Corners(world, covered, corners);
         batch_.Quad(corners, cut, color, style);
     }
 
@@ -121,7 +122,8 @@ public:
         if (!font.Loaded() || text.Value.empty() || color.a <= 0.0f)
             return;
         RectTransform& rect = text.GetRect();
-        const Rect box = rect.LocalRect();
+        const glm::mat4& world = rect.GetTransform().LocalToWorld();
+        const Rect box = rect.LaidOutRect();
         const float size = text.FontSize;
         const float lineHeight = size * 1.15f;
         const std::vector<std::string> lines = WrapLines(font, text.Value, size, box.Size().x);
@@ -137,16 +139,15 @@ public:
             const glm::vec2 pen{box.Min.x + (box.Size().x - width) * pivot.x, top - lineHeight * static_cast<float>(i + 1) + lift};
             for (const Font::Placed& glyph : font.LayoutLine(lines[i], size)) {
                 glm::vec3 corners[4];
-                Corners(rect, {pen + glyph.Min, pen + glyph.Max}, corners);
+                Corners(world, {pen + glyph.Min, pen + glyph.Max}, corners);
                 batch_.Quad(corners, glyph.Uv, color, style);
             }
         }
     }
 
 private:
-    static Rect WholeRect(const Image& image, float aspect)
+    static Rect WholeRect(const Image& image, Rect rect, float aspect)
     {
-        Rect rect = image.GetRect().LocalRect();
         const glm::vec2 size = rect.Size();
         if (image.PreserveAspect && aspect > 0.0f && size.x > 0.0f && size.y > 0.0f) {
             const glm::vec2 fitted = size.x / size.y > aspect ? glm::vec2(size.y * aspect, size.y) : glm::vec2(size.x, size.x / aspect);

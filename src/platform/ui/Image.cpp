@@ -9,9 +9,10 @@ float Image::VisibleFraction() const
     return DrawMode == ImageMode::Filled ? std::clamp(FillAmount, 0.0f, 1.0f) : 1.0f;
 }
 
-Rect Image::CoveredRect(float spriteAspect) const
+Rect Image::CoveredRect(float spriteAspect) const { return CoveredPart(GetRect().LocalRect(), spriteAspect); }
+
+Rect Image::CoveredPart(Rect rect, float spriteAspect) const
 {
-    Rect rect = GetRect().LocalRect();
     const glm::vec2 size = rect.Size();
     if (PreserveAspect && spriteAspect > 0.0f && size.x > 0.0f && size.y > 0.0f) {
         const glm::vec2 fitted = size.x / size.y > spriteAspect ? glm::vec2(size.y * spriteAspect, size.y)

@@ -31,6 +31,8 @@ public:
     // of this width/height ratio (0 when unknown). Horizontal and vertical fills cut it down; a
     // radial fill covers the whole of it and is cut by the renderer from FillOrigin and the fraction.
     Rect CoveredRect(float spriteAspect = 0.0f) const;
+    // The same part of a given rectangle of the element (one already laid out).
+    Rect CoveredPart(Rect rect, float spriteAspect) const;
 };
 
 }

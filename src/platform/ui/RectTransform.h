@@ -44,6 +44,9 @@ public:
 
     // The rectangle in the element's own units, origin at the pivot.
     Rect LocalRect();
+    // The same rectangle as last laid out, without laying the parents out again: for a drawer whose
+    // walk down the tree has just laid out every element.
+    Rect LaidOutRect() const { return {-Pivot * size_, (1.0f - Pivot) * size_}; }
     glm::vec2 Size() { return LocalRect().Size(); }
     // Corners on screen (lower-left, upper-left, upper-right, lower-right), rotation and scale applied.
     std::array<glm::vec2, 4> ScreenCorners();

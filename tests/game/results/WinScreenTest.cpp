@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "game/persistence/GamePrefs.h"
+#include "game/results/LiderBoardItems.h"
+#include "game/results/LiderboardManager.h"
 #include "game/results/MoneyGoCookyAnimation.h"
 #include "game/results/MultiplerArrowAnimation.h"
 #include "game/results/WinMultipler.h"
@@ -32,7 +34,7 @@ struct WinScreen : ResultsScene {
         arrow = Child(*root, "MultiplierBar").GetComponent<MultiplerArrowAnimation>();
     }
     std::string Label(const std::string& path) { return Child(*root, path).GetComponent<engine::Text>()->Value; }
-    bool ContinueShown() { return Child(*root, "Continue").ActiveSelf(); }
+    bool LeaderboardShown() { return Child(*root, "Leaderboard").ActiveSelf(); }
     // Holds the arrow at a place on the bar, as if it had swung there.
     void ArrowAt(float place)
     {
@@ -79,10 +81,10 @@ TEST(WinScreen, NoThanksSavesThePlainAmountAtOnceAndFliesItInCoinByCoin)
         EXPECT_EQ(GamePrefs::GetShownCoins(), 100);
         EXPECT_EQ(screen.Label("CoinCounter/Balance"), "100");
         EXPECT_EQ(screen.win->GetMoneyResult(), 100);
-        EXPECT_FALSE(screen.ContinueShown());
+        EXPECT_FALSE(screen.LeaderboardShown());
         // 20 coins: the last leaves at 0.95 s, the flight ends 1.4 s later, the screen 1.5 s after that.
         screen.test.Seconds(2.0);
-        EXPECT_TRUE(screen.ContinueShown());
+        EXPECT_TRUE(screen.LeaderboardShown());
         EXPECT_TRUE(screen.arrow->Moving);
     }
     EXPECT_EQ(SavedCoins(data), 100);
@@ -106,7 +108,7 @@ TEST(WinScreen, AWatchedAdvertPaysTheBandUnderTheStoppedArrow)
         EXPECT_EQ(screen.Label("Buttons/Rewarded/Look/Amount"), "+" + std::to_string(c.Paid));
         screen.test.Seconds(7.5);
         EXPECT_EQ(GamePrefs::GetCoins(), c.Paid) << "at " << c.Place;
-        EXPECT_TRUE(screen.ContinueShown());
+        EXPECT_TRUE(screen.LeaderboardShown());
     }
 }
 
@@ -188,9 +190,9 @@ TEST(WinScreen, EarningNothingStillEndsThePayout)
     EXPECT_EQ(notices, 1);
     EXPECT_EQ(GamePrefs::GetCoins(), 0);
     screen.test.Seconds(1.4);
-    EXPECT_FALSE(screen.ContinueShown());
+    EXPECT_FALSE(screen.LeaderboardShown());
     screen.test.Seconds(0.2);
-    EXPECT_TRUE(screen.ContinueShown());
+    EXPECT_TRUE(screen.LeaderboardShown());
 }
 
 TEST(CoinFlight, FliesCoinsOfAShareAndCreditsTheRestAtTheEndBeforeItsCallback)
@@ -272,4 +274,41 @@ TEST(WinScreen, APayoutIsSavedOnceWhenItStartsSoAKillMidFlightKeepsAllOfIt)
     }
     for (std::size_t moment = 0; moment < killedAt.size(); ++moment)
         EXPECT_EQ(SavedCoins(*killedAt[moment]), 25) << "killed at " << static_cast<double>(moment) * 0.15 << " s";
+}
+
+// After the payout the results board shows the coins just won and the player's row climbs from
+// the lifetime total before them to the total after, up to a better rank; continue starts the
+// next level once.
+TEST(WinScreen, TheLeaderboardAfterThePayoutClimbsWithTheCoinsJustWon)
+{
+    TempFolder data;
+    WinScreen screen(data, 100, 3);
+    GamePrefs::IncreaseCoins(400);
+    screen.Tap(*screen.root, "Buttons/NoThanks");
+    // The flight of 20 coins and the pause after it come first.
+    screen.test.Seconds(3.6);
+    ASSERT_FALSE(screen.LeaderboardShown());
+    screen.test.Seconds(0.4);
+    ASSERT_TRUE(screen.LeaderboardShown());
+    engine::GameObject& board = ResultsScene::Child(*screen.root, "Leaderboard");
+    const auto* manager = board.GetComponent<game::LiderboardManager>();
+    EXPECT_EQ(manager->StartMoney, 400);
+    EXPECT_EQ(screen.Label("Leaderboard/Reward/Amount"), "+100");
+    const std::string you = "Leaderboard/Board/Viewport/Content/You/";
+    const int goalRank = manager->Items[static_cast<std::size_t>(manager->GoUpPosition)]->Ranking;
+    EXPECT_EQ(manager->PlayerBoard->Ranking, manager->Items[10]->Ranking) << "starts from the rank of its start row";
+    const float startY = manager->Items[10]->GetTransform().LocalPosition().y;
+    EXPECT_EQ(screen.Label(you + "Nick"), "You");
+    screen.test.Seconds(1.2);
+    EXPECT_EQ(screen.Label(you + "Coins"), "500");
+    EXPECT_EQ(screen.Label(you + "Rank"), game::LiderBoardItems::ConvertRanking(goalRank));
+    EXPECT_GT(manager->PlayerBoard->GetTransform().LocalPosition().y, startY) << "the row has climbed";
+    EXPECT_EQ(screen.Label("Leaderboard/Board/Viewport/Content/Row0/Rank"),
+              game::LiderBoardItems::ConvertRanking(manager->Items[0]->Ranking));
+
+    screen.Tap(*screen.root, "Leaderboard/Continue");
+    screen.Tap(*screen.root, "Leaderboard/Continue");
+    engine::LocalSdk::Current()->CloseAdvert();
+    screen.test.Frames(3);
+    EXPECT_EQ(screen.reloads, 1);
 }

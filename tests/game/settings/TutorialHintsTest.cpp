@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "game/RegisterGame.h"
+#include "game/enemies/CharacterPartController.h"
+#include "game/enemies/Enemy.h"
+#include "game/enemies/EnemyPartControllerBase.h"
+#include "game/flow/GameManager.h"
+#include "game/persistence/GamePrefs.h"
+#include "game/route/RouteScene.h"
+#include "game/settings/SetTutorialEnemy.h"
+#include "game/settings/SetTutorialSpecialObject.h"
+#include "game/settings/StartUITutorialDisable.h"
+#include "platform/app/Runner.h"
+#include "platform/core/Transform.h"
+#include "platform/input/Input.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+// The game as shipped, started on a level players see as number level.
+struct HintedGame {
+    explicit HintedGame(int level)
+    {
+        {
+            testing_support::TestEngine seed;
+            seed.engine.Statics<engine::Environment>().DataDir = data.Path();
+            game::GamePrefs::SetCurrentLevel(level - 1);
+        }
+        engine::Options options;
+        options.Headless = true;
+        options.DataDir = data.Path().string();
+        options.ContentDir = POPSHOT_CONTENT_DIR;
+        runner = std::make_unique<engine::Runner>(options);
+        std::string error;
+        EXPECT_TRUE(runner->Boot(game::RegisterGame, error)) << error;
+        for (int frame = 0; frame < 60 * 5 && !WaitingForTap(); ++frame)
+            runner->RunFrames(1);
+        runner->RunFrames(5);
+    }
+
+    static bool WaitingForTap()
+    {
+        const game::GameManager* manager = game::GameManager::Instance();
+        return manager && manager->IsWaitingForTap();
+    }
+    void TapToStart()
+    {
+        runner->GetEngine().GetInput().PressFinger(0, engine::Input::ScreenSize() * 0.5f);
+        runner->RunFrames(3);
+        runner->GetEngine().GetInput().ReleaseFinger(0);
+        runner->RunFrames(3);
+    }
+
+    testing_support::TempFolder data;
+    std::unique_ptr<engine::Runner> runner;
+};
+
+}
+
+TEST(TutorialHints, TheFirstLevelsMarkTheFirstEnemysHeadAndShowAHintUntilPlayStarts)
+{
+    for (int level : {1, 2}) {
+        HintedGame game(level);
+        ASSERT_TRUE(HintedGame::WaitingForTap()) << level;
+        engine::Engine& engine = game.runner->GetEngine();
+        const auto* marker = engine.FindComponent<game::SetTutorialEnemy>();
+        ASSERT_NE(marker, nullptr) << level;
+        ASSERT_TRUE(marker->CreatedPrefab) << "level " << level << " marks the head";
+        const game::Enemy* first = engine.FindComponent<game::Enemy>();
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(marker->CreatedPrefab->GetTransform().Parent(), &first->Parts->Head->GetTransform());
+        const auto* hint = engine.FindComponent<game::SetTutorialSpecialObject>();
+        ASSERT_TRUE(hint && hint->Object) << level;
+        ASSERT_NE(game::StartUITutorialDisable::Instance(), nullptr);
+        EXPECT_TRUE(game::StartUITutorialDisable::Instance()->Object().ActiveInHierarchy());
+
+        game.TapToStart();
+        EXPECT_FALSE(HintedGame::WaitingForTap());
+        EXPECT_FALSE(marker->CreatedPrefab) << "the marker goes when play starts";
+        EXPECT_FALSE(hint->Object) << "so does the hint";
+    }
+    HintedGame later(3);
+    EXPECT_EQ(later.runner->GetEngine().FindComponent<game::SetTutorialEnemy>(), nullptr) << "hints on the first levels only";
+}
+
+TEST(TutorialHints, NoMarkerWhenTheFirstObjectiveIsNoEnemyOrWhenNotWanted)
+{
+    for (bool wanted : {true, false}) {
+        testing_support::RouteScene scene({0, 1, 1}, false);
+        game::GameManager& manager = scene.test.engine.CreateObject("Game").AddComponent<game::GameManager>();
+        scene.test.Frames(1);
+        const std::size_t before = manager.OnGameStarted.CodeListenerCount();
+        auto& marker = scene.test.engine.CreateObject("Tutorial").AddComponent<game::SetTutorialEnemy>();
+        marker.Prefab.Key = "hud/AimMarker";
+        marker.NeedToSet = wanted;
+        scene.test.Frames(2);
+        EXPECT_FALSE(marker.CreatedPrefab);
+        EXPECT_EQ(manager.OnGameStarted.CodeListenerCount() - before, wanted ? 1u : 0u) << "nothing subscribed when not wanted";
+    }
+}
