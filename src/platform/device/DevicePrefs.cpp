@@ -18,6 +18,9 @@
 #include "platform/core/Environment.h"
 #include "platform/core/Log.h"
 #include "platform/core/SmallFile.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/device/WebStorage.h"
+#endif
 
 namespace engine {
 namespace {
@@ -177,6 +180,10 @@ bool WriteAll(int fd, const std::string& text)
 
 bool SyncFolder(const fs::path& folder)
 {
+#ifdef __EMSCRIPTEN__
+    // In a browser the folder is durable once the page has copied it out to the browser's storage.
+    WebStorage::Flush();
+#endif
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
     if (fd < 0)
         return false;
