@@ -357,6 +357,14 @@ private:
     Uint64 last_ = 0;
 };
 
+// The engine on the real time each frame took: the window's usual step.
+WindowStep RealTimeStep(Engine& engine)
+{
+    return [&engine](std::int64_t ticks) {
+        engine.Step(ticks);
+        return true;
+    };
+}
 
 #ifdef __EMSCRIPTEN__
 // The page keeps the window and the run after main() returns.
@@ -372,10 +380,7 @@ int RunInPage(std::unique_ptr<Window> window, std::unique_ptr<Runner> runner, bo
     if (autoplay)
         page->step = [bot = std::make_shared<WebAutoplay>(run)](std::int64_t) { return bot->Frame(); };
     else
-        page->step = [&run](std::int64_t ticks) {
-            run.GetEngine().Step(ticks);
-            return true;
-        };
+        page->step = RealTimeStep(run.GetEngine());
     page->window->Begin(run.GetEngine());
     WebPage::OnUnload([] { Application::Current().Quitting.Raise(); });
     WebPage::RunFrames([page] {
@@ -416,11 +421,7 @@ int RunWindowed(const Options& options, const RegisterTypes& registerGame)
 #ifdef __EMSCRIPTEN__
     return RunInPage(std::move(window), std::move(runner), options.Autoplay);
 #else
-    Engine& engine = runner->GetEngine();
-    window->Run(engine, [&engine](std::int64_t ticks) {
-        engine.Step(ticks);
-        return true;
-    });
+    window->Run(runner->GetEngine(), RealTimeStep(runner->GetEngine()));
     return runner->SaveProgress() ? 0 : 1;
 #endif
 }
