@@ -13,6 +13,9 @@
 #include "platform/core/AutoplayDriver.h"
 #include "platform/core/ContentTool.h"
 #include "platform/app/RegisterPlatform.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/app/WebPage.h"
+#endif
 #include "platform/assets/AssetDatabase.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Environment.h"
@@ -196,6 +199,39 @@ bool Runner::FinishRecording(std::string& error)
     return recording_.Write(options_.Record, error);
 }
 
+// The recording is written, then the progress saved: either failing fails the run.
+int Runner::FinishRun()
+{
+    std::string error;
+    if (!FinishRecording(error)) {
+        std::cerr << "popshot: " << error << std::endl;
+        return 1;
+    }
+    return SaveProgress() ? 0 : 1;
+}
+
+bool Runner::AutoplayFrame()
+{
+    // A level the bot cannot finish in this much simulated time ends the run anyway.
+    constexpr std::int64_t kAutoplaySecondsPerLevel = 900;
+    const int levels = options_.LastLevel.value_or(options_.Level.value_or(1)) - options_.Level.value_or(1) + 1;
+    if (framesRun_ >= (levels * kAutoplaySecondsPerLevel + 60) * kFramesPerSecond)
+        return false;
+    RunFrames(1);
+    AutoplayDriver* bot = Autoplay();
+    if (!bot)
+        return false;
+    for (const std::string& line : bot->TakeLines())
+        std::cout << line << std::endl;
+    return !bot->Finished();
+}
+
+bool Runner::AutoplayFinished() const
+{
+    const AutoplayDriver* bot = Autoplay();
+    return bot && bot->Finished();
+}
+
 void Runner::Replay(const Recording& recording)
 {
     std::size_t next = 0;
@@ -287,39 +323,14 @@ int BuildRoute(const Options& options, const RegisterTypes& registerGame)
     return 0;
 }
 
-int FinishRun(Runner& runner);
-
-// A level the bot cannot finish in this much simulated time ends the run anyway.
-constexpr std::int64_t kAutoplaySecondsPerLevel = 900;
-
-int RunAutoplay(Runner& runner, const Options& options)
+int RunAutoplay(Runner& runner)
 {
-    AutoplayDriver* bot = runner.Autoplay();
-    const int levels = options.LastLevel.value_or(options.Level.value_or(1)) - options.Level.value_or(1) + 1;
-    const std::int64_t limit = (levels * kAutoplaySecondsPerLevel + 60) * kFramesPerSecond;
-    for (std::int64_t frame = 0; frame < limit; ++frame) {
-        runner.RunFrames(1);
-        bot = runner.Autoplay();
-        if (!bot)
-            break;
-        for (const std::string& line : bot->TakeLines())
-            std::cout << line << std::endl;
-        if (bot->Finished())
-            return FinishRun(runner);
+    while (runner.AutoplayFrame()) {
     }
+    if (runner.AutoplayFinished())
+        return runner.FinishRun();
     std::cerr << "popshot: the autoplay run did not finish" << std::endl;
     return 1;
-}
-
-// The recording is written, then the progress saved: either failing fails the run.
-int FinishRun(Runner& runner)
-{
-    std::string error;
-    if (!runner.FinishRecording(error)) {
-        std::cerr << "popshot: " << error << std::endl;
-        return 1;
-    }
-    return runner.SaveProgress() ? 0 : 1;
 }
 
 std::int64_t FramesToRun(const Options& options)
@@ -358,6 +369,9 @@ int RunMain(int argc, char** argv, const RegisterTypes& registerGame)
             return RunReplay(*options, registerGame);
         if (!options->Screenshot.empty())
             return RunScreenshot(*options, registerGame);
+#ifdef __EMSCRIPTEN__
+        return RunWindowed(WebPage::ForPage(*options), registerGame);
+#endif
         if (!options->Headless)
             return RunWindowed(*options, registerGame);
         Runner runner(*options);
@@ -366,7 +380,7 @@ int RunMain(int argc, char** argv, const RegisterTypes& registerGame)
             return runner.UsageError() ? 2 : 1;
         }
         if (options->Autoplay)
-            return RunAutoplay(runner, *options);
+            return RunAutoplay(runner);
         const std::int64_t frames = FramesToRun(*options);
         runner.RunFrames(frames);
         const Clock& clock = runner.GetEngine().GetClock();
@@ -377,7 +391,7 @@ int RunMain(int argc, char** argv, const RegisterTypes& registerGame)
                                      {"scene", runner.GetEngine().ActiveSceneName()}})
                          .dump()
                   << std::endl;
-        return FinishRun(runner);
+        return runner.FinishRun();
     } catch (const std::exception& failure) {
         std::cerr << "popshot: " << failure.what() << std::endl;
         return 1;

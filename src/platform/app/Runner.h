@@ -33,6 +33,12 @@ public:
     Engine& GetEngine() { return *engine_; }
     // With --record: the frames run so far and the final state go into the recording file.
     bool FinishRecording(std::string& error);
+    // Ends a run: writes the --record file, then saves the progress; returns the exit code.
+    int FinishRun();
+    // One frame of an --autoplay run, printing the bot's new lines to standard output; false once
+    // the run is over (the bot finished, or the simulated time allowed for its levels ran out).
+    bool AutoplayFrame();
+    bool AutoplayFinished() const;
     // Plays a recording's input back, frame for frame, for as many frames as it ran.
     void Replay(const Recording& recording);
     // Saves the preferences at the end of a run; false (with a message on standard error) when

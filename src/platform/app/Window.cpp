@@ -1,10 +1,16 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <functional>
 #include <map>
+#include <memory>
 
 #include <SDL.h>
 
+#ifdef __EMSCRIPTEN__
+#include "platform/app/WebAutoplay.h"
+#include "platform/app/WebPage.h"
+#endif
 #include "platform/core/Application.h"
 #include "platform/audio/Audio.h"
 #include "platform/app/Runner.h"
@@ -23,6 +29,16 @@ constexpr int kDefaultHeight = 960;
 constexpr std::int64_t kLongestFrameTicks = 100'000;
 constexpr float kWidestPortrait = 9.0f / 16.0f;
 constexpr float kTallestPortrait = 9.0f / 21.0f;
+#ifdef __EMSCRIPTEN__
+// In a browser the page's animation frames pace the loop: waiting inside a frame would only block it.
+constexpr bool kPagePacesFrames = true;
+#else
+constexpr bool kPagePacesFrames = false;
+#endif
+
+// What a frame of the window runs with the real time it took: the engine, or the bot's simulated
+// frames in the page; false ends the run.
+using WindowStep = std::function<bool(std::int64_t ticks)>;
 
 // The SDL window with its OpenGL ES 3.0 context; maps window events onto the engine's input.
 class Window {
@@ -109,27 +125,43 @@ public:
             renderer->SetViewportOrigin(origin_);
     }
 
-    void Run(Engine& engine)
+    void Run(Engine& engine, const WindowStep& step)
     {
-        Application& application = Application::Current();
-        ApplyViewport(engine);
-        const Uint64 frequency = SDL_GetPerformanceFrequency();
-        Uint64 last = SDL_GetPerformanceCounter();
-        while (Pump(engine)) {
-            ApplySettings(application);
-            if (paused_) {
-                SDL_WaitEventTimeout(nullptr, 100);
-                last = SDL_GetPerformanceCounter();
-                continue;
-            }
-            const Uint64 now = SDL_GetPerformanceCounter();
-            const std::int64_t ticks = static_cast<std::int64_t>((now - last) * Time::kTicksPerSecond / frequency);
-            last = now;
-            engine.Step(std::clamp<std::int64_t>(ticks, 0, kLongestFrameTicks));
-            SDL_GL_SwapWindow(window_);
-            LimitFrameRate(application, now, frequency);
+        Begin(engine);
+        while (Frame(engine, step)) {
         }
-        application.Quitting.Raise();
+        Application::Current().Quitting.Raise();
+    }
+
+    void Begin(Engine& engine)
+    {
+        ApplyViewport(engine);
+        frequency_ = SDL_GetPerformanceFrequency();
+        last_ = SDL_GetPerformanceCounter();
+    }
+
+    // One frame: events, then the step unless paused; false once the window is closed or the step ends the run.
+    bool Frame(Engine& engine, const WindowStep& step)
+    {
+        if (!Pump(engine))
+            return false;
+        Application& application = Application::Current();
+        ApplySettings(application);
+        if (paused_) {
+            if (!kPagePacesFrames)
+                SDL_WaitEventTimeout(nullptr, 100);
+            last_ = SDL_GetPerformanceCounter();
+            return true;
+        }
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const std::int64_t ticks = static_cast<std::int64_t>((now - last_) * Time::kTicksPerSecond / frequency_);
+        last_ = now;
+        if (!step(std::clamp<std::int64_t>(ticks, 0, kLongestFrameTicks)))
+            return false;
+        SDL_GL_SwapWindow(window_);
+        if (!kPagePacesFrames)
+            LimitFrameRate(application, now, frequency_);
+        return true;
     }
 
 private:
@@ -321,32 +353,77 @@ private:
     bool screenSleepAllowed_ = false;
     int swapInterval_ = -2;
     std::map<SDL_FingerID, int> fingers_;
+    Uint64 frequency_ = 1;
+    Uint64 last_ = 0;
 };
+
+// The engine on the real time each frame took: the window's usual step.
+WindowStep RealTimeStep(Engine& engine)
+{
+    return [&engine](std::int64_t ticks) {
+        engine.Step(ticks);
+        return true;
+    };
+}
+
+#ifdef __EMSCRIPTEN__
+// The page keeps the window and the run after main() returns.
+int RunInPage(std::unique_ptr<Window> window, std::unique_ptr<Runner> runner, bool autoplay)
+{
+    struct Page {
+        std::unique_ptr<Window> window;
+        std::unique_ptr<Runner> runner;
+        WindowStep step;
+    };
+    auto page = std::make_shared<Page>(Page{std::move(window), std::move(runner), {}});
+    Runner& run = *page->runner;
+    if (autoplay)
+        page->step = [bot = std::make_shared<WebAutoplay>(run)](std::int64_t) { return bot->Frame(); };
+    else
+        page->step = RealTimeStep(run.GetEngine());
+    page->window->Begin(run.GetEngine());
+    WebPage::OnUnload([] { Application::Current().Quitting.Raise(); });
+    WebPage::RunFrames([page] {
+        if (page->window->Frame(page->runner->GetEngine(), page->step))
+            return true;
+        if (page->runner->AutoplayFinished())
+            page->runner->FinishRun();
+        else
+            Application::Current().Quitting.Raise();
+        return false;
+    });
+    return 0;
+}
+#endif
 
 }
 
 int RunWindowed(const Options& options, const RegisterTypes& registerGame)
 {
     std::string error;
-    Window window;
-    if (!window.Open(error)) {
+    auto window = std::make_unique<Window>();
+    if (!window->Open(error)) {
         std::cerr << "popshot: " << error << std::endl;
         return 1;
     }
     Options sized = options;
-    const glm::ivec2 size = window.DrawableSize();
+    const glm::ivec2 size = window->DrawableSize();
     sized.Width = size.x;
     sized.Height = size.y;
     // The runner (and the renderer in its engine) goes before the window's context.
-    Runner runner(sized);
-    if (!runner.Boot(registerGame, error)) {
+    auto runner = std::make_unique<Runner>(sized);
+    if (!runner->Boot(registerGame, error)) {
         std::cerr << "popshot: " << error << std::endl;
-        return runner.UsageError() ? 2 : 1;
+        return runner->UsageError() ? 2 : 1;
     }
-    if (Audio* audio = runner.GetEngine().GetSystem<Audio>())
+    if (Audio* audio = runner->GetEngine().GetSystem<Audio>())
         audio->OpenDevice();
-    window.Run(runner.GetEngine());
-    return runner.SaveProgress() ? 0 : 1;
+#ifdef __EMSCRIPTEN__
+    return RunInPage(std::move(window), std::move(runner), options.Autoplay);
+#else
+    window->Run(runner->GetEngine(), RealTimeStep(runner->GetEngine()));
+    return runner->SaveProgress() ? 0 : 1;
+#endif
 }
 
 }

@@ -8,6 +8,17 @@
 #include "platform/core/Log.h"
 
 namespace engine {
+namespace {
+
+// Files are parsed on a worker thread; a web build without threads parses at the hand-over instead.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr std::launch kAsyncLoaderLaunch = std::launch::deferred;
+#else
+constexpr std::launch kAsyncLoaderLaunch = std::launch::async;
+#endif
+
+}
+
 LoadedTemplate::LoadedTemplate(std::string key, std::string file, std::shared_ptr<const nlohmann::json> node)
     : key_(std::move(key)), file_(std::move(file)), node_(std::move(node))
 {
@@ -47,7 +58,7 @@ LoadHandle AsyncLoader::Load(const std::string& key)
     const std::filesystem::path path = root_ / (request.file + ".json");
     const std::string file = request.file + ".json";
     // The worker touches nothing but the file and its own result.
-    request.work = std::async(std::launch::async, [path, file]() -> Parsed {
+    request.work = std::async(kAsyncLoaderLaunch, [path, file]() -> Parsed {
         std::string error;
         std::shared_ptr<const nlohmann::json> node = AssetDatabase::ParseFile(path, error);
         return {node, node ? std::string() : file + ": " + error};
@@ -62,7 +73,8 @@ void AsyncLoader::LateFrame()
         if (request.done || frame < request.dueFrame)
             continue;
         if (request.work.valid()) {
-            const bool ready = request.work.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+            // A deferred parse (no threads) is ready whenever asked: get() runs it.
+            const bool ready = request.work.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
             if (!ready && handOverWhenReady_)
                 continue;
             request.result = request.work.get();

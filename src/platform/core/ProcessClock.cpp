@@ -5,6 +5,9 @@
 #include <sstream>
 
 #include <unistd.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <nlohmann/json.hpp>
 
@@ -19,6 +22,14 @@ double ClockMilliseconds(clockid_t clock)
     clock_gettime(clock, &now);
     return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1.0e6;
 }
+
+}
+
+#ifdef __EMSCRIPTEN__
+// In a browser the process is the page: its clock starts when the page began to load, download included.
+double ProcessClock::WallMilliseconds() { return emscripten_get_now(); }
+#else
+namespace {
 
 // The process's start in milliseconds of the boot-time clock, from /proc/self/stat (field 22, in
 // clock ticks); falls back to the first call when it cannot be read.
@@ -44,6 +55,7 @@ double ProcessStartMilliseconds()
 }
 
 double ProcessClock::WallMilliseconds() { return ClockMilliseconds(CLOCK_BOOTTIME) - ProcessStartMilliseconds(); }
+#endif
 
 double ProcessClock::CpuMilliseconds() { return ClockMilliseconds(CLOCK_PROCESS_CPUTIME_ID); }
 

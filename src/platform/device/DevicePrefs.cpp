@@ -14,6 +14,9 @@
 #include "platform/core/Environment.h"
 #include "platform/core/Log.h"
 #include "platform/core/SmallFile.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/device/WebStorage.h"
+#endif
 
 namespace engine {
 namespace {
@@ -304,6 +307,10 @@ struct Store {
             return false;
         }
         SmallFile::SyncFolder(file.parent_path());
+#ifdef __EMSCRIPTEN__
+        // In a browser the save is durable once the page has copied the folder out to the browser's storage.
+        WebStorage::Flush();
+#endif
         soundText = text;
         savedValues = values;
         dirty = false;

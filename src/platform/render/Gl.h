@@ -1,6 +1,11 @@
 #pragma once
-// Private to src/platform: the GL loader and small helpers shared by the renderer's sources.
+// Private to src/platform: the GL loader and small helpers shared by the renderer's sources. In a
+// browser WebGL 2 is OpenGL ES 3 itself, with emscripten's headers and no loader.
+#ifdef __EMSCRIPTEN__
+#include <GLES3/gl3.h>
+#else
 #include <epoxy/gl.h>
+#endif
 
 #include <string>
 
