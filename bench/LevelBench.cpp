@@ -2,9 +2,13 @@
 // and the start-up of the game up to its first playable frame, against a one-second budget.
 #include <benchmark/benchmark.h>
 
+#include <charconv>
 #include <cstdint>
 #include <ctime>
+#include <iostream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -63,7 +67,11 @@ void WholeLevel(benchmark::State& state)
     state.counters["sim_s_per_cpu_s"] = benchmark::Counter(botSeconds, benchmark::Counter::kIsRate);
     state.counters["level_sim_s"] = benchmark::Counter(botSeconds, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(WholeLevel)->Arg(1)->Arg(5)->Arg(10)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+void AddWholeLevel(int level)
+{
+    benchmark::RegisterBenchmark("WholeLevel", WholeLevel)->Arg(level)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+}
 
 // From building the engine to the frame in which the game waits for the first tap, against the
 // one-second budget: the CPU it costs, and the game and platform clocks' own waits (the remote
@@ -97,4 +105,32 @@ BENCHMARK(StartupToFirstPlayableFrame)->Unit(benchmark::kMillisecond)->MeasurePr
 
 }
 
-BENCHMARK_MAIN();
+// The whole-level runs play levels 1, 5 and 10 plus each `--level=N` given (the longest shipped level,
+// say); every other flag is the benchmark library's.
+int main(int argc, char** argv)
+{
+    std::vector<int> levels = {1, 5, 10};
+    std::vector<char*> rest;
+    for (int i = 0; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (!arg.starts_with("--level=")) {
+            rest.push_back(argv[i]);
+            continue;
+        }
+        const std::string_view number = arg.substr(std::string_view("--level=").size());
+        int level = 0;
+        const auto [end, fault] = std::from_chars(number.data(), number.data() + number.size(), level);
+        if (fault != std::errc() || end != number.data() + number.size() || level < 1) {
+            std::cerr << "LevelBench: --level=N takes a level number from 1, not '" << number << "'\n";
+            return 2;
+        }
+        levels.push_back(level);
+    }
+    for (int level : levels)
+        AddWholeLevel(level);
+    int count = static_cast<int>(rest.size());
+    benchmark::Initialize(&count, rest.data());
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

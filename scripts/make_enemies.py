@@ -5,11 +5,9 @@ The enemies are built from one skeleton; writing them by hand would mean keeping
 nine parts, joints, hit zones and clip paths in step across every look. Run from the repository
 root after changing anything here: scripts/make_enemies.py
 """
-import json
 import math
-from pathlib import Path
 
-CONTENT = Path(__file__).resolve().parent.parent / "content"
+from content_kit import CONTENT, write_json
 
 # Animated targets: name, parent, local position of the joint. The chest is the root, so losing
 # the pelvis (and the legs with it) leaves a torso that can still crawl on its arms.
@@ -80,11 +78,6 @@ LOOKS = {
 
 def sub(a, b):
     return [round(x - y, 4) for x, y in zip(a, b)]
-
-
-def write(path, data):
-    path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_text(json.dumps(data, indent=2) + "\n")
 
 
 def material(color, shader="Lit", change=SKIN_CHANGE, rim=0.35):
@@ -438,15 +431,15 @@ def main():
     materials = CONTENT / "data/enemies/materials"
     for look, settings in LOOKS.items():
         for paint, color in settings["colors"].items():
-            write(materials / f"{look}{paint}.json", material(color))
+            write_json(materials / f"{look}{paint}.json", material(color))
         hair = {"Grunt": "#5A3825", "Brute": "#1E1E24", "Bomber": "#D62828"}[look]
-        write(materials / f"{look}Hair.json", material(hair, rim=0.2))
-        write(CONTENT / f"templates/enemies/{look}.json", enemy_template(look, settings))
-    write(materials / "Eye.json", material("#15151C", shader="Unlit"))
-    write(materials / "Dynamite.json", material("#D62828"))
-    write(materials / "Pop.json", {"type": "Material", "Shader": "Transparent", "Color": "#FFFFFFFF"})
-    write(materials / "Blast.json", {"type": "Material", "Shader": "Additive", "Color": "#FFFFFFFF"})
-    write(CONTENT / "data/enemies/HumanoidAnimator.json", animator())
+        write_json(materials / f"{look}Hair.json", material(hair, rim=0.2))
+        write_json(CONTENT / f"templates/enemies/{look}.json", enemy_template(look, settings))
+    write_json(materials / "Eye.json", material("#15151C", shader="Unlit"))
+    write_json(materials / "Dynamite.json", material("#D62828"))
+    write_json(materials / "Pop.json", {"type": "Material", "Shader": "Transparent", "Color": "#FFFFFFFF"})
+    write_json(materials / "Blast.json", {"type": "Material", "Shader": "Additive", "Color": "#FFFFFFFF"})
+    write_json(CONTENT / "data/enemies/HumanoidAnimator.json", animator())
 
 
 if __name__ == "__main__":

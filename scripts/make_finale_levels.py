@@ -4,16 +4,17 @@ numbered by scripts/make_all_levels.py (run it, or this script, after changing a
 import math, os, sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_levels import cp, enemy, platform, write_level  # noqa: E402
+from content_kit import arena, cp, ground, level_root, platform, write_run  # noqa: E402
 
-# In play order: the arenas before the finale (as in make_levels.py) and the finale.
+# In play order: the arenas before the finale (as in make_levels.py), the finale, and whether it is a
+# boss level (the first and the last finale level).
 PLAN = [
-    dict(arenas=["GG", "GXG"], finale="balloons", turn=7, speed=15, layout=0),
+    dict(arenas=["GXG", "GBXG"], finale="balloons", turn=7, speed=15, layout=0, boss=True),
     dict(arenas=["GXG", "GBG"], finale="helicopter", turn=8, speed=16, layout="RunnersWide"),
     dict(arenas=["GG", "GBG"], finale="fill", turn=8, speed=16, layout=0, offer="shooting/skins/PowerUpDynamite"),
     dict(arenas=["GXGG", "GBGX"], finale="balloons", turn=10, speed=17, layout=1),
     dict(arenas=["GGXG", "GBXG"], finale="helicopter", turn=10, speed=17, layout="RunnersWedge"),
-    dict(arenas=["GXBG", "BGXG"], finale="fill", turn=11, speed=18, layout=1),
+    dict(arenas=["GXBG", "BGXG"], finale="fill", turn=11, speed=18, layout=1, boss=True),
 ]
 # Balloon fields: rows of kinds (B coin, M multiplier, T dynamite) from the top down.
 FIELDS = [["BMB", "TBT", "BBMB"], ["MBTB", "BTMB", "TBBT", "BMB"]]
@@ -77,40 +78,20 @@ def level(n, plan):
         route.append(cp(f"Bend{i+1}", [side * plan["turn"], hill, z]))
         z += 30
         name = f"Arena{i+1}"
-        kids, names, kinds = platform(), [], []
-        for k, kind in enumerate(row):
-            enemy_name, node = enemy(min(n, 10), kind, k, len(row), kinds)
-            kids.append(node)
-            names.append(f"Route/{name}/{enemy_name}")
-        arena = {"type": "MovingArena", "Objectives": names}
-        components = [arena]
-        if i == 0 and "offer" in plan:
-            # Once the first arena is cleared the mid-level pop-up offers a power-up for the next one.
-            arena["WasFinished"] = [{"target": f"Route/{name}", "component": "InMidGamePowerUpShower", "method": "Show"}]
-            components.append({"type": "InMidGamePowerUpShower", "data": plan["offer"]})
-        point = cp(name, [-side * plan["turn"] * 0.35, 0, z], 0.33, None, kids)
-        point["components"] += components
-        route.append(point)
+        # Once the first arena is cleared the mid-level pop-up offers a power-up for the next one.
+        offer = plan.get("offer") if i == 0 else None
+        route.append(arena(min(n, 10), name, [-side * plan["turn"] * 0.35, 0, z], row, offer=offer))
         objectives.append(f"Route/{name}")
     z += 32
     kind = plan["finale"]
     finale, path = balloons(FIELDS[plan["layout"]]) if kind == "balloons" else helicopter(plan["layout"]) if kind == "helicopter" else fill()
     route.append(cp("Finish", [0, 0, z], 0, {"type": "MovingArena", "Objectives": [path]}, platform(True) + [finale]))
     objectives.append("Route/Finish")
-    ground = {"name": "Ground", "position": [0, -0.6, z / 2], "scale": [160, 0.2, z + 160],
-              "components": [{"type": "MeshRenderer", "Mesh": "Box", "Materials": ["materials/Ground"]}, {"type": "BoxCollider"}]}
-    return {"name": f"Level{n}", "components": [{"type": "BossLevelData", "IsBossLevel": False}],
-            "children": [ground, {"name": "Route", "components": [{"type": "Spline"}], "children": route},
-                         {"template": "player/Rig", "name": "PlayerRig",
-                          "overrides": {".": {"SplineFollower": {"Spline": "Route", "Speed": plan["speed"]},
-                                              "MovingController": {"Objectives": objectives}}}}]}
+    return level_root(n, plan.get("boss", False), ground(z, 160), route, objectives, plan["speed"])
 
 
 def write_levels(out, first):
-    """Writes these levels numbered from `first`; returns how many."""
-    for i, plan in enumerate(PLAN):
-        write_level(out, first + i, level(first + i, plan))
-    return len(PLAN)
+    return write_run(out, first, PLAN, level)
 
 
 if __name__ == "__main__":

@@ -6,20 +6,15 @@ timer with its warning looks), the machine gun's aim marker and tutorial, and th
 (advert and free). Screens are laid out for a 1080x1920 canvas in the game's palette.
 
 Usage: scripts/make_finales.py content"""
-import json, os, sys
+import os, sys
+
+from content_kit import GREEN, WHITE, material, rect, write_json
 
 # The palette the other screens use: deep plum dims, green for the advert action, white labels.
 DIM = [0.1, 0.04, 0.16, 0.86]
 PANEL = [0.24, 0.12, 0.36, 1]
-GREEN = [0.22, 0.78, 0.36, 1]
 GOLD = [1, 0.8, 0.2, 1]
-WHITE = [1, 1, 1, 1]
 SOFT = [1, 1, 1, 0.85]
-
-
-def rect(pos=(0, 0), size=(0, 0), lo=(0.5, 0.5), hi=None):
-    return {"type": "RectTransform", "AnchorMin": list(lo), "AnchorMax": list(hi or lo),
-            "AnchoredPosition": list(pos), "SizeDelta": list(size)}
 
 
 def node(name, pos=(0, 0), size=(0, 0), components=(), children=(), lo=(0.5, 0.5), hi=None, active=True):
@@ -83,19 +78,11 @@ def power_up_pop_up(free):
 
 
 def write(root, key, tree):
-    path = os.path.join(root, key + ".json")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(tree, f, indent=1)
-        f.write("\n")
+    write_json(os.path.join(root, key + ".json"), tree, indent=1)
 
 
 RED = [1, 0.3, 0.34, 1]
 INK = [0.1, 0.06, 0.16, 0.78]
-
-
-def material(color, shader="Lit", rim=0.35):
-    return {"type": "Material", "Shader": shader, "Color": color, "RimStrength": rim}
 
 
 def mesh(name, shape, mat, pos=(0, 0, 0), scale=1, rot=None, extra=(), layer=None):

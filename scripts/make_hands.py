@@ -9,6 +9,8 @@ shooting components, the syringe's anchor, a weapon template, the gun clips) sta
 Usage: scripts/make_hands.py content"""
 import json, os, sys
 
+from content_kit import write_json
+
 SKIN = "shooting/materials/Hand"
 SLEEVE = "shooting/materials/Sleeve"
 CUFF = "shooting/materials/Cuff"
@@ -67,15 +69,9 @@ IDLE = {"Name": "Idle", "Length": 2.0, "Loop": True, "Channels": [
 REST = {"RightHand": [0.012, -0.012, 0], "LeftHand": [-0.2, -0.06, -0.02]}
 
 
-def write(path, data):
-    with open(path, "w") as f:
-        json.dump(data, f, indent=2)
-        f.write("\n")
-
-
 def main(root):
     for name, material in MATERIALS.items():
-        write(os.path.join(root, "data/shooting/materials", name + ".json"), material)
+        write_json(os.path.join(root, "data/shooting/materials", name + ".json"), material)
     hands_path = os.path.join(root, "templates/shooting/PlayerHands.json")
     with open(hands_path) as f:
         hands = json.load(f)
@@ -85,12 +81,12 @@ def main(root):
         node["position"] = REST[node["name"]]
         kept = [c for c in node.get("children", []) if c.get("name") not in SHAPES]
         node["children"] = hand(1 if node["name"] == "RightHand" else -1) + kept
-    write(hands_path, hands)
+    write_json(hands_path, hands)
     animator_path = os.path.join(root, "data/shooting/HandsAnimator.json")
     with open(animator_path) as f:
         animator = json.load(f)
     animator["Clips"] = [{"Idle": IDLE, "Throw": THROW}.get(c["Name"], c) for c in animator["Clips"]]
-    write(animator_path, animator)
+    write_json(animator_path, animator)
 
 
 if __name__ == "__main__":

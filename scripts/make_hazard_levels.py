@@ -5,7 +5,7 @@ Each arena is a row of enemies (as in make_levels.py, plus R a rocketeer and S a
 props standing among them; a power-up stop switches the dart for the rest of the level.
 Numbered by scripts/make_all_levels.py (run it, or this script, after changing anything here).
 """
-import make_levels as base
+import content_kit as base
 from make_scenery import dress_level
 
 KINDS = {**base.KINDS, "R": ("Rocketeer", 0.5, 22.0), "S": ("ShieldGuard", 1.0, 15.0)}
@@ -35,28 +35,6 @@ LEVELS = [
     ]),
 ]
 
-# What a prop needs from its arena: started when the player arrives, or counted as one of its objectives.
-STARTED_ON_ARRIVAL = {
-    "Rocketeer": [("Launcher", "TimeDelayedEvent", "StartEvent")],
-    "Jet": [("Volume", "DuicaDamage", "Enable"), ("Flame", "GameObject", "SetActive")],
-}
-
-
-def enemy(n, kind, k, count, names):
-    # Hazard arenas spread their enemies a little wider, around the props.
-    return base.enemy(n, kind, k, count, names, kinds=KINDS, spacing=2.2)
-
-
-def arrival(path, key):
-    wiring = []
-    for child, component, method in STARTED_ON_ARRIVAL.get(key, []):
-        listener = {"target": f"{path}/{child}", "component": component, "method": method}
-        if method == "SetActive":
-            listener["arg"] = True
-        wiring.append(listener)
-    return wiring
-
-
 def power_up_stop(name, z, power_up):
     """A stop where the dart changes: a floating crate shows the power-up's colour."""
     crate = {"name": "Crate", "position": [0, 1.2, 6], "scale": 0.8, "components": [
@@ -85,51 +63,18 @@ def level(n, plan):
         route.append(base.cp(f"Bend{i+1}", [side * plan["turn"], hill, z]))
         z += 30
         name = f"Arena{i+1}"
-        kids = base.platform()
-        names, kinds, started = [], [], []
-        for k, kind in enumerate(row):
-            enemy_name, node = enemy(n, kind, k, len(row), kinds)
-            kids.append(node)
-            names.append(f"Route/{name}/{enemy_name}")
-            started += arrival(f"Route/{name}/{enemy_name}", KINDS[kind][0])
-        for p, (key, x, pz) in enumerate(props):
-            prop = key.split("/")[1]
-            prop_name = f"{prop}{p+1}"
-            kids.append({"template": key, "name": prop_name, "position": [x, 0, pz]})
-            started += arrival(f"Route/{name}/{prop_name}", prop)
-            if prop == "PiggyBank":
-                names.append(f"Route/{name}/{prop_name}")
-        arena = {"type": "MovingArena", "Objectives": names}
-        if started:
-            arena["PlayerReachedArena"] = started
-        for p, (key, x, pz) in enumerate(props):
-            if key == "props/Hostage":
-                kids[-len(props) + p].setdefault("overrides", {})["."] = {"SaveMeObjective": {"arena": f"Route/{name}"}}
-        if i == len(plan["arenas"]) - 1:
-            arena.update({"IsDelayed": True, "Delay": 1.0})
-        route.append(base.cp(name, [-side * plan["turn"] * 0.35, 0, z], 0.33, arena, kids))
+        delay = 1.0 if i == len(plan["arenas"]) - 1 else None
+        # Hazard arenas spread their enemies a little wider, around the props.
+        route.append(base.arena(n, name, [-side * plan["turn"] * 0.35, 0, z], row, props, KINDS, 2.2, delay))
         objectives.append(f"Route/{name}")
     z += 32
-    route.append(base.cp("Finish", [0, 0, z], 0, {"type": "MovingArena", "Objectives": ["Route/Finish/Win"]},
-                         base.platform(True) + [{"name": "Win", "position": [0, 0, 6], "components": [{"type": "WinObjective"}]}]))
+    route.append(base.win_finish(z))
     objectives.append("Route/Finish")
-    ground = {"name": "Ground", "position": [0, -0.6, z / 2], "scale": [160, 0.2, z + 120],
-              "components": [{"type": "MeshRenderer", "Mesh": "Box", "Materials": ["materials/Ground"]}, {"type": "BoxCollider"}]}
-    return dress_level({
-        "name": f"Level{n}",
-        "components": [{"type": "BossLevelData", "IsBossLevel": False}],
-        "children": [ground,
-                     {"name": "Route", "components": [{"type": "Spline"}], "children": route},
-                     {"template": "player/Rig", "name": "PlayerRig",
-                      "overrides": {".": {"SplineFollower": {"Spline": "Route", "Speed": plan["speed"]},
-                                          "MovingController": {"Objectives": objectives}}}}]}, n, "Route/Finish")
+    return dress_level(base.level_root(n, False, base.ground(z), route, objectives, plan["speed"]), n, "Route/Finish")
 
 
 def write_levels(out, first):
-    """Writes these levels numbered from `first`; returns how many."""
-    for index, plan in enumerate(LEVELS):
-        base.write_level(out, first + index, level(first + index, plan))
-    return len(LEVELS)
+    return base.write_run(out, first, LEVELS, level)
 
 
 if __name__ == "__main__":

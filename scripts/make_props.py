@@ -9,9 +9,8 @@ Run from the repository root after changing anything here: scripts/make_props.py
 import copy
 import json
 import math
-from pathlib import Path
 
-CONTENT = Path(__file__).resolve().parent.parent / "content"
+from content_kit import CONTENT, write_json
 
 # The game's palette for props: warm reds and yellows for danger, soft pastels for toys.
 MATERIALS = {
@@ -364,13 +363,6 @@ POWER_UPS = [
 ]
 
 
-def write(path, data):
-    path.parent.mkdir(parents=True, exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(data, f, indent=2)
-        f.write("\n")
-
-
 def power_up_dart(name, parts, base):
     dart = copy.deepcopy(base)
     dart["name"] = name
@@ -383,9 +375,9 @@ def write_power_ups():
     base = json.loads((CONTENT / "templates/shooting/darts/Syringe.json").read_text())
     records = []
     for name, make, fill in POWER_UPS:
-        write(CONTENT / f"templates/powerups/{name}Dart.json", power_up_dart(f"{name}Dart", make(), base))
+        write_json(CONTENT / f"templates/powerups/{name}Dart.json", power_up_dart(f"{name}Dart", make(), base))
         record = f"shooting/skins/PowerUp{name}"
-        write(CONTENT / f"data/{record}.json", {
+        write_json(CONTENT / f"data/{record}.json", {
             "type": "SyringaSkinData", "sprite": f"Icons/{name}", "Prefab": f"powerups/{name}Dart",
             "EnemyFillColor": fill, "EnemyFillTexture": "", "Typeshooting": "Simple"})
         records.append(record)
@@ -393,18 +385,18 @@ def write_power_ups():
     catalogue = json.loads(catalogue_path.read_text())
     # Records of other generators (the machine gun) stay after the power-up darts.
     catalogue["PowerUp"] = records + [r for r in catalogue.get("PowerUp", []) if r not in records]
-    write(catalogue_path, catalogue)
+    write_json(catalogue_path, catalogue)
 
 
 def write_materials():
     for name, fields in MATERIALS.items():
-        write(CONTENT / f"data/{material_key(name)}.json", {"type": "Material", **fields})
+        write_json(CONTENT / f"data/{material_key(name)}.json", {"type": "Material", **fields})
 
 
 def write_props():
     for key, make in PROPS.items():
-        write(CONTENT / f"templates/{key}.json", make())
-    write(CONTENT / "data/props/UfoAnimator.json", ufo_animator())
+        write_json(CONTENT / f"templates/{key}.json", make())
+    write_json(CONTENT / "data/props/UfoAnimator.json", ufo_animator())
 
 
 if __name__ == "__main__":

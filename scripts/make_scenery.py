@@ -17,6 +17,8 @@ every run.
 Usage: scripts/make_scenery.py content"""
 import json, os, random, sys
 
+from content_kit import write_json
+
 # name: sky bottom..top, ground, platform, leaves, trunk, rock, roof, house walls
 SCHEMES = {
     "Meadow": dict(sky=[(0.0, [0.98, 0.9, 0.78]), (0.35, [0.78, 0.88, 0.98]), (1.0, [0.36, 0.62, 0.95])],
@@ -176,14 +178,17 @@ def scheme_of_level(n):
     return ORDER[(n - 1) % len(ORDER)]
 
 
-def dress_level(level, n, finish_path):
-    """Puts level n's scheme, scenery and finish gate into a level template (a dict), once."""
+def dress_level(level, n, finish_path, gate=True):
+    """Puts level n's scheme, scenery and finish gate into a level template (a dict), once. A level
+    that ends in a finale takes no gate (`gate` false): the finale stands where the gate would."""
     if any(c["type"] == "ColorSchemeSetter" for c in level["components"]):
         return level
     name = scheme_of_level(n)
     level["components"].append({"type": "ColorSchemeSetter", "curentData": "schemes/" + name})
     # The ground's top is half a metre below the route.
     level["children"].insert(1, {"template": "scenery/" + name, "name": "Scenery", "position": [0, -0.5, 0]})
+    if not gate:
+        return level
     finish = level
     for step in finish_path.split("/"):
         finish = next(c for c in finish["children"] if c.get("name") == step)
@@ -196,11 +201,7 @@ def dress_level(level, n, finish_path):
 
 
 def write(root, key, data):
-    path = os.path.join(root, key + ".json")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(data, f, indent=2)
-        f.write("\n")
+    write_json(os.path.join(root, key + ".json"), data)
 
 
 def main(root):

@@ -3,12 +3,12 @@
 content/templates/ui/ (SettingsEU, SettingsUSA, RateUsPopUp, QaMenu, FpsCounter).
 
 Usage: scripts/make_screens.py content/templates/ui"""
-import json, os, sys
+import os, sys
+
+from content_kit import GOLD, WHITE, write_json
 
 NAVY = [0.03, 0.05, 0.15, 0.92]
 DIM = [0.0, 0.0, 0.05, 0.6]
-GOLD = [1, 0.78, 0.16, 1]
-WHITE = [1, 1, 1, 1]
 INK = [0.16, 0.1, 0.05, 1]
 SLATE = [0.22, 0.26, 0.4, 1]
 
@@ -147,9 +147,7 @@ def fps_counter():
 
 def main(folder):
     for name, tree in [settings(True), settings(False), rate_us(), qa_menu(), fps_counter()]:
-        with open(os.path.join(folder, name + ".json"), "w") as out:
-            json.dump(tree, out, indent=2)
-            out.write("\n")
+        write_json(os.path.join(folder, name + ".json"), tree)
 
 
 if __name__ == "__main__":

@@ -7,15 +7,12 @@ buttons in the footer.
 Run from anywhere: scripts/make_shop.py
 """
 import json
-from pathlib import Path
 
-CONTENT = Path(__file__).resolve().parent.parent / "content"
+from content_kit import CONTENT, GOLD, GREEN, WHITE
+
 OUT = CONTENT / "templates/ui/ShopScreen.json"
 
 INK = [0.03, 0.05, 0.15, 1]
-GOLD = [1, 0.78, 0.16, 1]
-WHITE = [1, 1, 1, 1]
-GREEN = [0.22, 0.78, 0.36, 1]
 BLUE = [0.2, 0.5, 1, 1]
 GREY = [0.42, 0.44, 0.5, 1]
 # name, tab label, card colour, page component, first skin id, grid columns x rows

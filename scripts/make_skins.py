@@ -13,9 +13,9 @@ import json
 import math
 import struct
 import zlib
-from pathlib import Path
 
-CONTENT = Path(__file__).resolve().parent.parent / "content"
+from content_kit import CONTENT, write_json
+
 CATALOGUE = CONTENT / "data/shooting/SyringeSkins.json"
 ICON = 128
 FILL = 64
@@ -62,11 +62,6 @@ def rgba(text):
     if len(text) == 6:
         text += "FF"
     return tuple(int(text[i:i + 2], 16) / 255.0 for i in (0, 2, 4, 6))
-
-
-def write_json(path, value):
-    path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_text(json.dumps(value, indent=2) + "\n")
 
 
 def write_png(path, width, height, pixels):

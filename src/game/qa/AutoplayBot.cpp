@@ -3,6 +3,7 @@
 #include "game/qa/BotBalloonFinale.h"
 #include "game/qa/BotFillFinale.h"
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -306,6 +307,7 @@ void AutoplayBot::WriteLine(const std::string& result, const std::string& reason
 {
     const double end = state_ == State::Playing ? Now() : levelEndSeconds_;
     const WinMultipler* payout = result == "won" ? GetEngine().FindComponent<WinMultipler>() : nullptr;
+    const Player* player = Player::Instance();
     nlohmann::json line = {{"level", level_},
                            {"result", result},
                            {"attempt", attempt_},
@@ -318,6 +320,7 @@ void AutoplayBot::WriteLine(const std::string& result, const std::string& reason
                            {"coins", coins_},
                            {"paid", payout ? payout->GetMoneyResult() : 0},
                            {"revives", revives_},
+                           {"health_left", player ? std::max(0, static_cast<int>(std::lround(player->CurentHealth))) : 0},
                            {"bonus_kills", hazards_.BonusKills()},
                            {"power_up", hazards_.PowerUpUsed()},
                            {"finale", FinaleKind()},
