@@ -163,7 +163,7 @@ def rooftop_level(n, roofs):
             stop = arena_stop(f"Route/{name}", entry, row, n, delayed=i == len(roofs) - 2)
             arena, kids = stop["components"][1], stop["children"][1:]
         points.append(sharp(name, entry, arena, kids))
-        points.append(sharp(f"Exit{i:02d}", exit_))
+        points.append(sharp(f"Exit{len(points):02d}", exit_))
         blocks.append(block(i, entry, exit_, spawn))
         objectives.append(f"Route/{name}")
         last = exit_

@@ -140,33 +140,37 @@ def water():
 
 
 def placard_carrier():
-    """A grunt holding a placard over its head with both hands. The placard sways between two marks
-    (PointsBlendingAnimation) and the hands follow its grips by limb IK; the remotely decided flag
-    switches both on or off (EnemyDisableIKPossAB). A death lets the arms go."""
+    """A grunt carrying a placard on a stick in front of its chest with both hands, the board over
+    its head. The placard sways between two marks (PointsBlendingAnimation) and the hands follow
+    their grips on the stick by limb IK; the remotely decided flag switches both on or off
+    (EnemyDisableIKPossAB). A death lets the arms go. The grips stay where the arms' joint limits
+    (a 40 degree swing at the shoulder) let the hands reach."""
     arm = lambda side: {"Upper": f"Rig/Chest/{side}Arm", "Lower": f"Rig/Chest/{side}Arm/{side}Forearm",
                         "End": f"Rig/Chest/{side}Arm/{side}Forearm/{side}Hand"}
     sway = [[0, 0], [0.5, 1], [1, 0], [1.5, 1], [2, 0], [2.5, 1], [3, 0], [3.5, 1], [4, 0],
             [4.5, 1], [5, 0], [5.5, 1], [6, 0], [6.5, 1], [7, 0], [7.5, 1], [8, 0]]
-    placard = {"name": "Placard", "position": [-0.25, 2.25, 0.3], "children": [
-        mesh("Board", "Box", "Placard", (0, 0.35, 0), scale=(1.1, 0.6, 0.06)),
-        mesh("Stick", "Cylinder", "PlacardStick", (0, -0.05, 0), scale=(0.06, 0.25, 0.06)),
-        {"name": "Text", "position": [0, 0.35, 0.05], "components": [
-            {"type": "WorldText", "Text": "POP!", "Size": 0.3, "Color": "#E63946"}]},
-        {"name": "GripL", "position": [-0.3, -0.2, 0]},
-        {"name": "GripR", "position": [0.3, -0.2, 0]}],
+    held = [0, 1.32, 0.45]
+    placard = {"name": "Placard", "position": held, "children": [
+        mesh("Stick", "Cylinder", "PlacardStick", (0, 0.3, 0), scale=(0.05, 0.42, 0.05)),
+        mesh("Board", "Box", "Placard", (0, 0.95, 0), scale=(1.0, 0.55, 0.05)),
+        {"name": "Text", "position": [0, 0.95, 0.05], "components": [
+            {"type": "WorldText", "Text": "POP!", "Size": 0.26, "Color": "#E63946"}]},
+        {"name": "GripL", "position": [0, 0.0, 0]},
+        {"name": "GripR", "position": [0, 0.18, 0]}],
         "components": [{"type": "PointsBlendingAnimation", "FirstPoint": "MarkA", "EndPoint": "MarkB",
                         "SpeedAnimation": 0.6, "RandomSpeedValue": 0.2, "Curva": sway}]}
     return {"template": "enemies/Grunt", "name": "PlacardGrunt",
             "overrides": {".": {"Animator": {"IkPass": True, "LeftHand": arm("Left"), "RightHand": arm("Right")},
                                 "Enemy": {"WasKilled": [
                                     {"target": ".", "component": "IkTests", "method": "StopBlend", "arg": True},
-                                    {"target": "Placard", "component": "PointsBlendingAnimation", "method": "StopPlay"}]}}},
+                                    {"target": "Placard", "component": "PointsBlendingAnimation", "method": "StopPlay"},
+                                    {"target": "Placard", "component": "GameObject", "method": "SetActive", "arg": False}]}}},
             "components": [
-                {"type": "IkTests", "leftHandPositionWeights": 0.9, "rightHandPositionWeights": 0.9,
+                {"type": "IkTests", "leftHandPositionWeights": 1, "rightHandPositionWeights": 1,
                  "leftHandObj": "Placard/GripL", "RightHandObj": "Placard/GripR"},
                 {"type": "EnemyDisableIKPossAB", "IksComponent": ".", "animations": "Placard"}],
-            "children": [{"name": "MarkA", "position": [-0.25, 2.25, 0.3], "rotation": [0, 0, 8]},
-                         {"name": "MarkB", "position": [0.25, 2.0, 0.3], "rotation": [0, 0, -8]},
+            "children": [{"name": "MarkA", "position": [-0.1, held[1], held[2]], "rotation": [0, 0, 10]},
+                         {"name": "MarkB", "position": [0.1, held[1] - 0.06, held[2]], "rotation": [0, 0, -10]},
                          placard]}
 
 

@@ -324,8 +324,10 @@ private:
         json points = json::array();
         for (int i = 0; i < spline.PointCount(); ++i) {
             engine::GameObject& point = *spline.Point(i);
+            const glm::vec3 at = point.GetTransform().Position();
+            const bool exit = std::any_of(helpers.begin(), helpers.end(), [&at](const PlatformHelper* each) { return each->OutPoint->Position() == at; });
             if (point.Name().rfind("Arena", 0) != 0)
-                point.SetName(Numbered("Bridge", static_cast<std::size_t>(i)));
+                point.SetName(Numbered(exit ? "Exit" : "Bridge", static_cast<std::size_t>(i)));
             json node = {{"name", point.Name()}, {"position", Written(point.GetTransform().Position(), kPointStep)},
                          {"components", json::array({{{"type", "SplineControlPoint"}, {"AutoHandles", false}, {"AutoHandleDistance", 0}}})}};
             points.push_back(node);

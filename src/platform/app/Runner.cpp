@@ -271,19 +271,29 @@ void Runner::PlayScriptedTaps()
 
 namespace {
 
-int CheckContent(const Options& options, const RegisterTypes& registerGame)
+// An engine with every type registered and the content folder's asset database, for the content
+// commands; null (after saying so) when there is no content folder.
+AssetDatabase* ContentEngine(Engine& engine, const Options& options, const RegisterTypes& registerGame)
 {
     const std::filesystem::path content = Runner::FindContent(options.ContentDir);
     if (content.empty() || !std::filesystem::is_directory(content)) {
         std::cerr << "popshot: no content folder" << std::endl;
-        return 1;
+        return nullptr;
     }
-    Engine engine;
     RegisterPlatform(engine.GetRegistry());
     if (registerGame)
         registerGame(engine.GetRegistry());
-    AssetDatabase& assets = engine.AddSystem(std::make_unique<AssetDatabase>(engine, content));
-    std::vector<ContentError> problems = assets.CheckAll();
+    engine.Statics<Environment>().ContentDir = content;
+    return &engine.AddSystem(std::make_unique<AssetDatabase>(engine, content));
+}
+
+int CheckContent(const Options& options, const RegisterTypes& registerGame)
+{
+    Engine engine;
+    AssetDatabase* assets = ContentEngine(engine, options, registerGame);
+    if (!assets)
+        return 1;
+    std::vector<ContentError> problems = assets->CheckAll();
     for (const ContentError& problem : problems)
         std::cout << problem.ToString() << '\n';
     std::cout << nlohmann::json({{"event", "check-content"}, {"problems", problems.size()}}).dump() << std::endl;
@@ -293,17 +303,9 @@ int CheckContent(const Options& options, const RegisterTypes& registerGame)
 // The game's route builder writes the level; its problems go to standard error as they are.
 int BuildRoute(const Options& options, const RegisterTypes& registerGame)
 {
-    const std::filesystem::path content = Runner::FindContent(options.ContentDir);
-    if (content.empty() || !std::filesystem::is_directory(content)) {
-        std::cerr << "popshot: no content folder" << std::endl;
-        return 1;
-    }
     Engine engine;
-    RegisterPlatform(engine.GetRegistry());
-    if (registerGame)
-        registerGame(engine.GetRegistry());
-    engine.AddSystem(std::make_unique<AssetDatabase>(engine, content));
-    engine.Statics<Environment>().ContentDir = content;
+    if (!ContentEngine(engine, options, registerGame))
+        return 1;
     engine.Statics<Environment>().Headless = true;
     InstallPlatform(engine);
     const TypeInfo* type = engine.GetRegistry().Find(ContentTool::kTypeName);

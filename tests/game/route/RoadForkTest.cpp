@@ -3,6 +3,7 @@
 #include "game/route/ChangeRoad.h"
 #include "game/route/RoadSign.h"
 #include "game/route/SetToNeededRoadPoint.h"
+#include "game/shooting/Bulet.h"
 #include "game/route/RouteScene.h"
 
 using namespace game;
@@ -109,7 +110,15 @@ TEST(RoadFork, ASignShotTwiceOrBothSignsSwitchOnce)
     int choices = 0;
     fork.right->OnDamaged.AddListener([&] { ++choices; });
     fork.RideToTheFork();
-    fork.right->Damaged();
+    // Two darts into the right sign: the first sticks in it and chooses, the second changes nothing.
+    std::vector<Bulet*> darts;
+    for (int i = 0; i < 2; ++i) {
+        darts.push_back(&fork.scene.test.engine.CreateObject("Dart").AddComponent<Bulet>());
+        fork.right->Damage(*darts.back(), glm::vec3(0.0f, 0.0f, 20.0f), fork.right->GetTransform().Position());
+    }
+    EXPECT_TRUE(fork.right->IsDamaged());
+    EXPECT_EQ(darts[0]->GetTransform().Parent(), &fork.right->GetTransform());
+    EXPECT_EQ(darts[1]->GetTransform().Parent(), nullptr);
     ASSERT_TRUE(fork.OnSide());
     fork.scene.RideToNextStop();
     const float at = fork.scene.RiderZ();

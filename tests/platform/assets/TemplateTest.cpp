@@ -142,3 +142,24 @@ TEST_F(Templates, TemplatesWakeOnlyOnceWhole)
     ASSERT_NE(test.assets->Instantiate(node, "inline", nullptr), nullptr);
     EXPECT_TRUE(Statics<Seen>().HeadSetAtAwake);
 }
+
+// A file whose root is an instance of another template (a variant) names objects from that instance,
+// also when the variant is itself placed inside a third file.
+TEST(TemplateVariants, NameTheInsidesOfTheInstanceTheyAreMadeFrom)
+{
+    testing_support::TempFolder content;
+    content.Write("templates/Base.json", R"({"name": "Base", "children": [{"name": "Head"}]})");
+    content.Write("templates/Variant.json", R"({"template": "Base", "name": "Variant",
+        "components": [{"type": "Probe", "Head": "Head"}], "children": [{"name": "Hat"}]})");
+    content.Write("templates/Outer.json", R"({"name": "Outer", "children": [{"template": "Variant", "name": "Inner"}]})");
+    testing_support::TestEngine test(content.Path());
+    testing_support::RegisterProbe(test.engine.GetRegistry());
+    for (const char* key : {"Variant", "Outer"}) {
+        LogCapture log;
+        GameObject* root = test.assets->Instantiate(key);
+        ASSERT_NE(root, nullptr);
+        EXPECT_TRUE(log.Lines().empty()) << key << ": " << log.Lines().front().Text;
+        GameObject& variant = std::string(key) == "Variant" ? *root : root->GetTransform().Find("Inner")->Owner();
+        EXPECT_EQ(variant.GetComponent<Probe>()->Head.Get(), &variant.GetTransform().Find("Head")->Owner()) << key;
+    }
+}
