@@ -68,12 +68,13 @@ def toggle_row(name, caption, y, component, mark_path):
 
 def settings(privacy_entry):
     name = "SettingsEU" if privacy_entry else "SettingsUSA"
-    height = 1120 if privacy_entry else 920
+    # Room under the title for the toggles: the title and the close button sit in the top 200 units.
+    height = 1220 if privacy_entry else 1020
     top = height / 2
-    rows = [toggle_row("Sound", "SOUND", top - 255, "SoundButtonCeckMark", "Panel/Sound/Toggle/CeckMark"),
-            toggle_row("Vibration", "VIBRATION", top - 435, "VibrateButtonCeckMark", "Panel/Vibration/Toggle/CeckMark")]
+    rows = [toggle_row("Sound", "SOUND", top - 300, "SoundButtonCeckMark", "Panel/Sound/Toggle/CeckMark"),
+            toggle_row("Vibration", "VIBRATION", top - 480, "VibrateButtonCeckMark", "Panel/Vibration/Toggle/CeckMark")]
     links = []
-    y = top - 615
+    y = top - 660
     if privacy_entry:
         links.append(button("PrivacySettings", "PRIVACY SETTINGS", (0, y), (720, 140),
                             call("PrivacyClicking", "ClickPrivacy", target="Panel"), color=SLATE, ink=WHITE, font=52))
@@ -126,12 +127,12 @@ def qa_menu():
                   label("GroupCaption", "PIN TEST GROUP", 48, WHITE, pos=(0, -20), box=(800, 70)),
                   node("Groups", [rect(pos=(0, -120), size=(860, 130))], groups),
                   button("Fps", "FPS ON", (-290, -290), (270, 120), call("TestingUIHelpper", "ClickedFpsButton"), color=SLATE,
-                         ink=WHITE, font=48),
+                         ink=WHITE, font=42),
                   button("LogFlags", "LOG FLAGS", (0, -290), (270, 120),
                          [call("DebugGameprefsData", m, target="Panel/LogFlags")[0] for m in ("DebugSetedGroup", "DebugShield", "DebugPw")],
-                         color=SLATE, ink=WHITE, extra=[{"type": "DebugGameprefsData"}], font=48),
+                         color=SLATE, ink=WHITE, extra=[{"type": "DebugGameprefsData"}], font=42),
                   button("Probes", "PRIVACY", (290, -290), (270, 120), call("TestingUIHelpper", "ClickedProbes"), color=SLATE,
-                         ink=WHITE, font=48),
+                         ink=WHITE, font=42),
                   label("Message", "", 44, [1, 0.6, 0.55, 1], pos=(0, -420), box=(860, 90)),
                   button("Close", "CLOSE", (0, -570), (560, 130), call("TestingUIHelpper", "Close"),
                          color=[0.95, 0.3, 0.35, 1], ink=WHITE)])
