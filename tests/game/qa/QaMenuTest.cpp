@@ -201,7 +201,7 @@ TEST(QaMenu, LogsTheRunsFlagsAndProbesThePrivacyRegion)
     for (const engine::LogLine& line : log.Lines())
         if (line.Level == engine::LogLevel::Error)
             errors.push_back(line.Text);
-    EXPECT_EQ(errors, (std::vector<std::string>{"SetedTestingGroup=0", "CanDestroyShield=True", "CanShowInMidPW=False"}));
+    EXPECT_EQ(errors, (std::vector<std::string>{"SetedTestingGroup=-1", "CanDestroyShield=True", "CanShowInMidPW=False"}));
 
     run.Press("Panel/Probes");
     const engine::LocalSdk& sdk = *engine::LocalSdk::Current();

@@ -10,6 +10,7 @@
 #include "game/shop/ShopController.h"
 #include "game/shop/ShopScene.h"
 #include "platform/core/Time.h"
+#include "platform/ui/Button.h"
 #include "support/TestEngine.h"
 
 using game::OfflineOnlineButtonClicked;
@@ -98,6 +99,8 @@ struct RewardedPlacement {
     std::function<void(testing_support::ShopScene&, engine::GameObject&)> Reach;
     // The watch is reported once the reward is granted; a revive needs a dead player, which this scene has not.
     bool WatchLogged = true;
+    // The finale display lives under the playing screen's canvas: alone it has no layout to tap, so its button is pressed.
+    bool Pressed = false;
 };
 
 void NoReach(testing_support::ShopScene&, engine::GameObject&) {}
@@ -117,10 +120,21 @@ const RewardedPlacement kRewardedPlacements[] = {
          scene.test.Seconds(1.5);
      }},
     {"InMidPowerUp", "ui/InMidPowerUpPopUp", "Take", NoReach},
-    {"MoreDartsFinish", "ui/FinaleHud", "MoreDarts", [](auto&, auto& root) { root.GetTransform().Find("MoreDarts")->Owner().SetActive(true); }},
+    {"MoreDartsFinish", "ui/FinaleHud", "MoreDarts", [](auto&, auto& root) { root.GetTransform().Find("MoreDarts")->Owner().SetActive(true); }, true,
+     true},
 };
 
 class RewardedPlacements : public ::testing::TestWithParam<RewardedPlacement> {};
+
+void PressAdvertButton(testing_support::ShopScene& scene, engine::GameObject& root, const RewardedPlacement& row)
+{
+    if (!row.Pressed) {
+        scene.Tap(root, row.Button);
+        return;
+    }
+    root.GetTransform().Find(row.Button)->Owner().GetComponent<engine::Button>()->Press();
+    scene.test.Frames(2);
+}
 
 }
 
@@ -136,7 +150,7 @@ TEST_P(RewardedPlacements, AskTheirOwnPlacementOnlyWhenAnAdvertIsReady)
     row.Reach(scene, root);
     const engine::LocalSdk& sdk = *engine::LocalSdk::Current();
     ASSERT_FALSE(sdk.IsRewardedReady());
-    scene.Tap(root, row.Button);
+    PressAdvertButton(scene, root, row);
     EXPECT_FALSE(sdk.Overlay().Showing);
     ASSERT_EQ(scene.Events("rvClicked").size(), 1u);
     EXPECT_EQ(scene.Events("rvClicked")[0]["params"]["location"], row.Placement);
@@ -144,7 +158,7 @@ TEST_P(RewardedPlacements, AskTheirOwnPlacementOnlyWhenAnAdvertIsReady)
 
     for (const bool watched : {false, true}) {
         scene.WaitForAdverts();
-        scene.Tap(root, row.Button);
+        PressAdvertButton(scene, root, row);
         ASSERT_TRUE(sdk.Overlay().Showing) << (watched ? "second" : "first") << " advert";
         EXPECT_EQ(sdk.Overlay().Placement, row.Placement);
         EXPECT_EQ(sdk.Overlay().AdKind, engine::AdvertOverlay::Kind::Rewarded);
