@@ -32,10 +32,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     fuzzing::WriteFile(FuzzContent() / "data" / "Fuzz.json", data, size);
     engine::LogCapture quiet;
-    engine::Engine engine;
-    engine::RegisterPlatform(engine.GetRegistry());
-    game::RegisterGame(engine.GetRegistry());
-    engine::AssetDatabase& assets = engine.AddSystem(std::make_unique<engine::AssetDatabase>(engine, FuzzContent()));
+    // Registering every type takes far longer than a load: one engine serves every input.
+    static engine::Engine* engine = [] {
+        auto* created = new engine::Engine();
+        engine::RegisterPlatform(created->GetRegistry());
+        game::RegisterGame(created->GetRegistry());
+        created->AddSystem(std::make_unique<engine::AssetDatabase>(*created, FuzzContent()));
+        return created;
+    }();
+    // A database of its own per input, so nothing the last input loaded is cached.
+    engine::AssetDatabase assets(*engine, FuzzContent());
     std::string error;
     assets.LoadDataAsset("Fuzz", typeid(engine::DataAsset), error);
     return 0;
