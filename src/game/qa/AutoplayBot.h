@@ -11,6 +11,7 @@
 
 #include "game/qa/AutoplayHazards.h"
 #include "game/qa/AutoplayShopper.h"
+#include "game/qa/BotRoutes.h"
 #include "platform/core/AutoplayDriver.h"
 #include "platform/core/Random.h"
 #include "platform/core/Ref.h"
@@ -77,6 +78,8 @@ private:
     std::optional<glm::vec2> TapPointAt(glm::vec3 target, const Enemy* walker, const ShootLogicSimple& mode) const;
     // A balloon or the fill-up target, when no enemy is left to aim at.
     std::optional<std::pair<glm::vec3, const void*>> FinaleTarget() const;
+    // No dart aimed at this target is still on its way.
+    bool Fresh(const void* target, float now) const;
     void WatchFinale();
     std::string FinaleKind() const;
 
@@ -100,7 +103,6 @@ private:
     double lookFrom_ = 0.0;
     int heldFrames_ = -1;
     std::int64_t pressStep_ = 0;
-    bool subscribed_ = false;
     std::set<const MovingArena*> finished_;
     std::set<const MovingArena*> stops_;
     engine::Ref<engine::GameObject> prompt_;
@@ -124,6 +126,9 @@ private:
     std::vector<std::string> lines_;
     AutoplayHazards hazards_;
     AutoplayShopper shopper_;
+    BotRoutes routes_;
+    // Arenas whose finish is counted; a road change brings new ones.
+    std::set<const MovingArena*> watched_;
 };
 
 }
