@@ -110,6 +110,16 @@ void ExpectLevelAnalytics(const std::vector<nlohmann::json>& written, const Leve
     if (level.AdvertPayout)
         AddMoment(expected, kAdvertPayout, level);
     ExpectStream(written, expected, false);
+    if (level.RoadMayChange) {
+        int seen = 0;
+        for (const nlohmann::json& line : written)
+            if (IsArrival(line)) {
+                ++seen;
+                EXPECT_EQ(line["params"]["missionID"], level.Level) << line.dump();
+            }
+        EXPECT_GT(seen, 0) << "no arena arrival was logged";
+        return;
+    }
     std::vector<nlohmann::json> arrivals;
     for (const std::string& place : level.Platforms)
         AddMoment(arrivals, kArenaReached, level, place);

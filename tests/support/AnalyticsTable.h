@@ -13,6 +13,8 @@ struct LevelAnalytics {
     int Level = 1;
     // The arenas' analytics names (number from one, or the custom id) in the order the rider stops.
     std::vector<std::string> Platforms;
+    // A level with a fork: the road taken renames the stops after it, so only the mission of each arrival is held.
+    bool RoadMayChange = false;
     int Revives = 0;
     bool AdvertPayout = false;
     int CoinsAtStart = 0;

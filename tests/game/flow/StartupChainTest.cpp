@@ -12,6 +12,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/persistence/GamePrefs.h"
+#include "game/route/ChangeRoad.h"
 #include "game/route/MovingArena.h"
 #include "game/route/MovingController.h"
 #include "platform/core/AutoplayDriver.h"
@@ -231,6 +232,7 @@ TEST_P(ShippedLevel, TheBotWinsIt)
     testing_support::LevelAnalytics expected;
     expected.Level = level;
     expected.Platforms = PlatformNames();
+    expected.RoadMayChange = runner.GetEngine().FindComponent<game::ChangeRoad>(true) != nullptr;
     expected.Revives = line["revives"].get<int>();
     expected.AdvertPayout = line["paid"] != line["coins"];
     expected.CoinsAtStart = coinsAtStart;
