@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the settings screens, the rate-us pop-up, the QA menu and the frame-rate counter into
-content/templates/ui/ (SettingsEU, SettingsUSA, RateUsPopUp, QaMenu, FpsCounter).
+content/templates/ui/ (SettingsEU, SettingsUSA, RateUsPopUp, QaMenu, QaProbes, FpsCounter).
 
 Usage: scripts/make_screens.py content/templates/ui"""
 import os, sys
@@ -68,12 +68,13 @@ def toggle_row(name, caption, y, component, mark_path):
 
 def settings(privacy_entry):
     name = "SettingsEU" if privacy_entry else "SettingsUSA"
-    height = 1120 if privacy_entry else 920
+    # Room under the title for the toggles: the title and the close button sit in the top 200 units.
+    height = 1220 if privacy_entry else 1020
     top = height / 2
-    rows = [toggle_row("Sound", "SOUND", top - 255, "SoundButtonCeckMark", "Panel/Sound/Toggle/CeckMark"),
-            toggle_row("Vibration", "VIBRATION", top - 435, "VibrateButtonCeckMark", "Panel/Vibration/Toggle/CeckMark")]
+    rows = [toggle_row("Sound", "SOUND", top - 300, "SoundButtonCeckMark", "Panel/Sound/Toggle/CeckMark"),
+            toggle_row("Vibration", "VIBRATION", top - 480, "VibrateButtonCeckMark", "Panel/Vibration/Toggle/CeckMark")]
     links = []
-    y = top - 615
+    y = top - 660
     if privacy_entry:
         links.append(button("PrivacySettings", "PRIVACY SETTINGS", (0, y), (720, 140),
                             call("PrivacyClicking", "ClickPrivacy", target="Panel"), color=SLATE, ink=WHITE, font=52))
@@ -125,15 +126,32 @@ def qa_menu():
                   field_row("PowerUp", "POWER-UP", 120, "PowerUpField", "SET", "ClickedSetPW"),
                   label("GroupCaption", "PIN TEST GROUP", 48, WHITE, pos=(0, -20), box=(800, 70)),
                   node("Groups", [rect(pos=(0, -120), size=(860, 130))], groups),
-                  button("Fps", "FPS ON", (0, -290), (560, 120), call("TestingUIHelpper", "ClickedFpsButton"), color=SLATE,
-                         ink=WHITE, font=52),
+                  button("Fps", "FPS ON", (-290, -290), (270, 120), call("TestingUIHelpper", "ClickedFpsButton"), color=SLATE,
+                         ink=WHITE, font=42),
+                  button("LogFlags", "LOG FLAGS", (0, -290), (270, 120),
+                         [call("DebugGameprefsData", m, target="Panel/LogFlags")[0] for m in ("DebugSetedGroup", "DebugShield", "DebugPw")],
+                         color=SLATE, ink=WHITE, extra=[{"type": "DebugGameprefsData"}], font=42),
+                  button("Probes", "PRIVACY", (290, -290), (270, 120), call("TestingUIHelpper", "ClickedProbes"), color=SLATE,
+                         ink=WHITE, font=42),
                   label("Message", "", 44, [1, 0.6, 0.55, 1], pos=(0, -420), box=(860, 90)),
                   button("Close", "CLOSE", (0, -570), (560, 130), call("TestingUIHelpper", "Close"),
                          color=[0.95, 0.3, 0.35, 1], ink=WHITE)])
     helper = {"type": "TestingUIHelpper", "LevelField": "Panel/Level/LevelField", "SkinField": "Panel/Skin/SkinField",
               "PowerUpField": "Panel/PowerUp/PowerUpField", "FpsButtonText": "Panel/Fps/Label",
-              "MessageText": "Panel/Message"}
+              "MessageText": "Panel/Message", "ProbesPrefab": "ui/QaProbes"}
     return "QaMenu", root("QaMenu", 500, [helper], [panel])
+
+
+def qa_probes():
+    # Over the QA menu: the privacy probe opens the privacy settings as it appears and logs the region.
+    panel = node("Panel", [rect(pos=(0, -300), size=(860, 560)), {"type": "Image", "Color": NAVY}],
+                 [label("Title", "PRIVACY PROBE", 64, GOLD, pos=(0, 200), box=(800, 100)),
+                  button("RateUs", "RATE-US PROMPT", (0, 60), (640, 120), call("TestRateUs", "ClickRateUs", target="."), font=52),
+                  button("RateUsPopUp", "RATE-US POP-UP", (0, -90), (640, 120), call("TestRateUs", "ClickRateUsPopUp", target="."),
+                         font=52),
+                  button("Close", "CLOSE", (0, -220), (640, 110), [], color=[0.95, 0.3, 0.35, 1], ink=WHITE,
+                         extra=[{"type": "SettingCloseButton", "UI": "."}], font=52)])
+    return "QaProbes", root("QaProbes", 600, [{"type": "TestRateUs"}], [panel])
 
 
 def fps_counter():
@@ -146,7 +164,7 @@ def fps_counter():
 
 
 def main(folder):
-    for name, tree in [settings(True), settings(False), rate_us(), qa_menu(), fps_counter()]:
+    for name, tree in [settings(True), settings(False), rate_us(), qa_menu(), qa_probes(), fps_counter()]:
         write_json(os.path.join(folder, name + ".json"), tree)
 
 

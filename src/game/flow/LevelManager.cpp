@@ -7,11 +7,14 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/reflect/Codec.h"
 #include "platform/reflect/Registry.h"
 
 namespace game {
 namespace {
 constexpr const char* kNothingLoaded = "-10";
+
+std::string PlainLevelKey(int number) { return "Level" + std::to_string(number); }
 }
 
 LevelManager* LevelManager::Instance() { return InstanceOf<LevelManager>(); }
@@ -79,7 +82,7 @@ std::string LevelManager::GetLoadingLevelKey() const
 {
     if (AbNameData)
         return AbNameData->GetLevelNameFromId(LevelNumber());
-    return "Level" + std::to_string(LevelNumber());
+    return PlainLevelKey(LevelNumber());
 }
 
 void LevelManager::Load(const std::string& key)
@@ -129,7 +132,7 @@ engine::Sequence LevelManager::WaitUntilFinish(engine::LoadHandle handle, std::s
 // A renamed key falls back to the plain key of the same number, which falls back to the first level.
 std::string LevelManager::FallbackKey(const std::string& failed) const
 {
-    const std::string plain = "Level" + std::to_string(LevelNumber());
+    const std::string plain = PlainLevelKey(LevelNumber());
     if (failed != plain && failed != "Level1")
         return plain;
     return failed != "Level1" ? "Level1" : std::string();
@@ -156,6 +159,34 @@ void LevelManager::ShowSplash(bool visible)
         Splash->SetActive(visible);
 }
 
+void LevelManager::CheckLevelFiles(const LevelManager& loader, engine::ReadContext& context)
+{
+    const engine::ContentSource* content = context.Content();
+    if (!content)
+        return;
+    const int count = loader.CountLevel > 0 ? loader.CountLevel : 1;
+    const std::string counted = "CountLevel is " + std::to_string(count);
+    context.Push("CountLevel");
+    int shipped = 0;
+    while (content->HasTemplate(PlainLevelKey(shipped + 1)))
+        ++shipped;
+    if (shipped < count)
+        context.Fail(counted + " but there is no level file '" + PlainLevelKey(shipped + 1) + "': the game would fall back to Level1");
+    else if (shipped > count)
+        context.Fail(counted + " but " + std::to_string(shipped) + " level files are shipped: " + PlainLevelKey(count + 1) +
+                     (shipped > count + 1 ? " to " + PlainLevelKey(shipped) : "") + " would never be played");
+    context.Pop();
+    const LevelNameDataAB* names = loader.AbNameData.Get();
+    if (!names)
+        return;
+    context.Push("AbNameData");
+    for (const LavelDataForCategory& record : names->LevelsChangeNames)
+        if (record.LevelId >= 1 && record.LevelId <= count && !content->HasTemplate(record.LevelName))
+            context.Fail("level " + std::to_string(record.LevelId) + " of group \"" + record.LevelTypes + "\" is renamed to '" +
+                         record.LevelName + "', which has no file");
+    context.Pop();
+}
+
 void LevelManager::Register(engine::Registry& registry)
 {
     registry.Component<LevelManager>("LevelManager")
@@ -168,7 +199,8 @@ void LevelManager::Register(engine::Registry& registry)
         .Field("AbNameData", &LevelManager::AbNameData)
         .Method("Init", &LevelManager::Init)
         .Method("SetLoaded", &LevelManager::SetLoaded)
-        .Method("EnableSplashEarlier", &LevelManager::EnableSplashEarlier);
+        .Method("EnableSplashEarlier", &LevelManager::EnableSplashEarlier)
+        .ContentCheck(&LevelManager::CheckLevelFiles);
 }
 
 }

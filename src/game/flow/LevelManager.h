@@ -10,6 +10,7 @@
 
 namespace engine {
 class GameObject;
+class ReadContext;
 }
 
 namespace game {
@@ -40,6 +41,9 @@ public:
     void EnableSplashEarlier();
     // The key loaded last ("-10" before the first load).
     const std::string& LoadedKey() const { return OldLoadedLevel_; }
+
+    // The content check: every level the count plays has its file, and no shipped level lies past the count.
+    static void CheckLevelFiles(const LevelManager& loader, engine::ReadContext& context);
 
     static void Register(engine::Registry& registry);
 

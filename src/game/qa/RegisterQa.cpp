@@ -1,7 +1,10 @@
 #include "game/qa/RegisterQa.h"
 
 #include "game/qa/AutoplayBot.h"
+#include "game/qa/DebugGameprefsData.h"
 #include "game/qa/FpsCounter.h"
+#include "game/qa/TestRateUs.h"
+#include "game/qa/TestingGroupKeysOnRemoteConfig.h"
 #include "game/qa/TestingRemoteOverride.h"
 #include "game/qa/TestingUIHelpper.h"
 #include "game/qa/TestingUIInstancer.h"
@@ -15,6 +18,9 @@ void RegisterQa(engine::Registry& registry)
     TestingUIHelpper::Register(registry);
     TestingRemoteOverride::Register(registry);
     FpsCounter::Register(registry);
+    DebugGameprefsData::Register(registry);
+    TestingGroupKeysOnRemoteConfig::Register(registry);
+    TestRateUs::Register(registry);
 }
 
 }

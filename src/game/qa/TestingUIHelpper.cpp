@@ -7,6 +7,7 @@
 #include "game/qa/TestingUIInstancer.h"
 #include "game/shooting/SyringeSkinData.h"
 #include "game/shooting/SyringeSkinSetter.h"
+#include "platform/assets/AssetDatabase.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -90,6 +91,12 @@ void TestingUIHelpper::ClickedFpsButton()
     UpdateFpsData();
 }
 
+void TestingUIHelpper::ClickedProbes()
+{
+    if (!ProbesPrefab.Key.empty())
+        engine::Assets().Instantiate(ProbesPrefab);
+}
+
 void TestingUIHelpper::Close()
 {
     engine::Time::SetTimeScale(1.0f);
@@ -141,11 +148,13 @@ void TestingUIHelpper::Register(engine::Registry& registry)
         .Field("SkinField", &TestingUIHelpper::SkinField)
         .Field("FpsButtonText", &TestingUIHelpper::FpsButtonText)
         .Field("MessageText", &TestingUIHelpper::MessageText)
+        .Field("ProbesPrefab", &TestingUIHelpper::ProbesPrefab)
         .Method("ClickedGroup", &TestingUIHelpper::ClickedGroup)
         .Method("ClickedSetLevel", &TestingUIHelpper::ClickedSetLevel)
         .Method("ClickedSetPW", &TestingUIHelpper::ClickedSetPW)
         .Method("ClickedSetSkin", &TestingUIHelpper::ClickedSetSkin)
         .Method("ClickedFpsButton", &TestingUIHelpper::ClickedFpsButton)
+        .Method("ClickedProbes", &TestingUIHelpper::ClickedProbes)
         .Method("Close", &TestingUIHelpper::Close)
         .Method("UpdateFpsData", &TestingUIHelpper::UpdateFpsData);
 }

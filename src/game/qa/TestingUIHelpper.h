@@ -4,6 +4,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/reflect/DataAsset.h"
 
 namespace engine {
 class InputField;
@@ -24,6 +25,8 @@ public:
     engine::Ref<engine::Text> FpsButtonText;
     // Where refusals and confirmations are shown.
     engine::Ref<engine::Text> MessageText;
+    // The privacy and rate-us probe the menu can open over itself.
+    engine::TemplateKey ProbesPrefab;
 
     // The frame-rate counter is wanted; lasts for the process.
     static bool& FPSState();
@@ -36,6 +39,7 @@ public:
     void ClickedSetPW();
     void ClickedSetSkin();
     void ClickedFpsButton();
+    void ClickedProbes();
     void Close();
     void UpdateFpsData();
 

@@ -43,9 +43,10 @@ void WinMultipler::ClickedRewarded()
     if (ArrowAnimationMultiple)
         ArrowAnimationMultiple->StopMoving();
     ClickInvoke* analytics = ClickInvoke::Instance();
+    // Like the lines after an advert, this names the level just won: the win has already advanced the saved one.
     if (!SdkFront::IsRewardedReady()) {
         if (analytics)
-            analytics->RVClickedEvent(kPlacementWinMultiplier, 0);
+            analytics->RVClickedEvent(kPlacementWinMultiplier, 0, GamePrefs::GetCurrentLevel());
         return;
     }
     const engine::Ref<WinMultipler> self(this);

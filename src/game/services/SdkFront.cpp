@@ -116,6 +116,10 @@ bool SdkFront::IsRateUsAllowed(const std::string& source) { return Sdk() && Sdk(
 
 bool SdkFront::IsInternetConnected() { return Sdk() && Sdk()->IsInternetConnected(); }
 
+bool SdkFront::IsCcpaJurisdiction() { return Sdk() && Sdk()->IsCcpaJurisdiction(); }
+
+std::string SdkFront::ConsentTypeName() { return Sdk() ? Sdk()->ConsentTypeName() : "None"; }
+
 int SdkFront::RateUsNeverShow() { return engine::DevicePrefs::GetInt(engine::kRateUsNeverShowKey, 0); }
 
 }

@@ -42,6 +42,8 @@ public:
     static void ShowRateUs();
     static bool IsRateUsAllowed(const std::string& source);
     static bool IsInternetConnected();
+    static bool IsCcpaJurisdiction();
+    static std::string ConsentTypeName();
     // The SDK's mark that the player declined the rate-us prompt for good (0 when never).
     static int RateUsNeverShow();
 };

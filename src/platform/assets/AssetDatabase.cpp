@@ -293,6 +293,8 @@ void AssetDatabase::ReadComponents(const nlohmann::json& components, GameObject&
         if (type) {
             std::unique_ptr<Component> created = type->CreateComponent();
             ReadFields(entry, *type, type->FromObject(*created), context, true);
+            if (checking_ && type->CheckContent)
+                type->CheckContent(type->FromObject(*created), context);
             Component& added = object.AddComponent(std::move(created), type, type->Callbacks);
             if (entry.contains("enabled") && entry["enabled"].is_boolean())
                 added.SetEnabled(entry["enabled"].get<bool>());

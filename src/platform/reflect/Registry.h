@@ -47,6 +47,9 @@ struct TypeInfo {
     std::function<void*(Object&)> FromObject;
     std::vector<FieldInfo> Fields;
     std::vector<MethodInfo> Methods;
+    // A rule over the whole read value that no field sees alone (a count against the files shipped);
+    // --check-content runs it after the fields are read, reporting through the context.
+    std::function<void(const void* self, ReadContext& context)> CheckContent;
 
     static TypeInfo Describe(std::string name, Kind kind, std::type_index cpp);
     const FieldInfo* FindField(const std::string& name) const;

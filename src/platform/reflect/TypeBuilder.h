@@ -94,6 +94,12 @@ public:
         return *this;
     }
 
+    TypeBuilder& ContentCheck(void (*check)(const T& self, ReadContext& context))
+    {
+        info_.CheckContent = [check](const void* self, ReadContext& context) { check(*static_cast<const T*>(self), context); };
+        return *this;
+    }
+
     TypeInfo& Info() { return info_; }
 
 private:

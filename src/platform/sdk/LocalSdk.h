@@ -80,6 +80,9 @@ public:
     void ShowRateUs() override;
     bool IsRateUsAllowed(const std::string& source) const override;
     bool IsInternetConnected() const override;
+    // The privacy-settings region consents under GDPR; the other one is the US, under CCPA.
+    bool IsCcpaJurisdiction() const override { return !PrivacySettingsNeeded(); }
+    std::string ConsentTypeName() const override { return PrivacySettingsNeeded() ? "Gdpr" : "Ccpa"; }
 
 private:
     std::int64_t Now() const;

@@ -56,6 +56,11 @@ public:
     virtual void ShowRateUs() = 0;
     virtual bool IsRateUsAllowed(const std::string& source) const = 0;
     virtual bool IsInternetConnected() const = 0;
+
+    // The consent rules the player falls under, for the QA privacy probe; an SDK that knows no
+    // regions answers no CCPA and consent "None".
+    virtual bool IsCcpaJurisdiction() const { return false; }
+    virtual std::string ConsentTypeName() const { return "None"; }
 };
 
 }

@@ -231,3 +231,41 @@ TEST(LevelLoading, TheSplashCoversTheLoadUntilTheLevelIsAnnounced)
     test.Seconds(0.5);
     EXPECT_FALSE(splash.ActiveSelf());
 }
+
+// --check-content holds the loader's count to the level files shipped: short, long, renamed to nothing.
+TEST(LevelLoading, TheContentCheckHoldsTheCountToTheShippedLevelFiles)
+{
+    struct CountCase {
+        int count;
+        int shipped;
+        const char* names;
+        std::vector<std::string> expected;
+    };
+    const std::string at = "scenes/MainScene.json: /objects/0/components/0/";
+    const CountCase cases[] = {
+        {3, 3, nullptr, {}},
+        {4, 3, nullptr, {at + "CountLevel: CountLevel is 4 but there is no level file 'Level4': the game would fall back to Level1"}},
+        {2, 3, nullptr, {at + "CountLevel: CountLevel is 2 but 3 level files are shipped: Level3 would never be played"}},
+        {1, 3, nullptr, {at + "CountLevel: CountLevel is 1 but 3 level files are shipped: Level2 to Level3 would never be played"}},
+        {3, 3, R"([{"LevelId": 2, "LevelName": "Level2B", "LevelTypes": "B"}, {"LevelId": 9, "LevelName": "Gone", "LevelTypes": "B"}])",
+         {at + "AbNameData: level 2 of group \"B\" is renamed to 'Level2B', which has no file"}},
+    };
+    for (const CountCase& each : cases) {
+        SCOPED_TRACE("count " + std::to_string(each.count) + ", shipped " + std::to_string(each.shipped));
+        testing_support::TempFolder content;
+        content.Write("layers.json", R"({"layers": {"Default": 0}})");
+        for (int level = 1; level <= each.shipped; ++level)
+            content.Write("levels/Level" + std::to_string(level) + ".json", R"({"name": "L"})");
+        std::string loader = R"({"type": "LevelManager", "CountLevel": )" + std::to_string(each.count);
+        if (each.names) {
+            content.Write("data/Names.json", std::string(R"({"type": "LevelNameDataAB", "LevelsChangeNames": )") + each.names + "}");
+            loader += R"(, "AbNameData": "Names")";
+        }
+        content.Write("scenes/MainScene.json", R"({"objects": [{"name": "LevelLoader", "components": [)" + loader + "}]}]}");
+        testing_support::TestEngine test(content.Path());
+        std::vector<std::string> lines;
+        for (const engine::ContentError& error : test.assets->CheckAll())
+            lines.push_back(error.ToString());
+        EXPECT_EQ(lines, each.expected);
+    }
+}

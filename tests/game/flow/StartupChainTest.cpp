@@ -12,10 +12,14 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/persistence/GamePrefs.h"
+#include "game/route/ChangeRoad.h"
+#include "game/route/MovingArena.h"
+#include "game/route/MovingController.h"
 #include "platform/core/AutoplayDriver.h"
 #include "platform/app/Runner.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "support/AnalyticsTable.h"
 #include "support/Memory.h"
 #include "support/TestEngine.h"
 
@@ -151,6 +155,20 @@ std::vector<int> ShippedLevelNumbers()
     return levels;
 }
 
+// The analytics names of the rider's stops on the road it ended on: the number from one, or the custom id.
+std::vector<std::string> PlatformNames()
+{
+    std::vector<std::string> names;
+    const game::MovingController* mover = game::MovingController::Instance();
+    for (std::size_t i = 0; mover && i < mover->Objectives.size(); ++i) {
+        const game::MovingArena* arena = mover->Objectives[i].Get();
+        const std::string name = arena && arena->CostomArenaId ? arena->CostomIdName : std::to_string(i + 1);
+        if (name != "!")
+            names.push_back(name);
+    }
+    return names;
+}
+
 // Seeds differ from level to level, so the suite covers several hands.
 constexpr std::uint64_t kShippedLevelSeeds[] = {1, 7, 4242};
 
@@ -210,6 +228,15 @@ TEST_P(ShippedLevel, TheBotWinsIt)
     // What the win screen paid is what the store gained.
     EXPECT_EQ(game::GamePrefs::GetCoins() - coinsAtStart, line["paid"].get<int>());
     EXPECT_EQ(game::GamePrefs::GetCurrentLevel(), level);
+    // The level's own analytics, each line against the table of moments.
+    testing_support::LevelAnalytics expected;
+    expected.Level = level;
+    expected.Platforms = PlatformNames();
+    expected.RoadMayChange = runner.GetEngine().FindComponent<game::ChangeRoad>(true) != nullptr;
+    expected.Revives = line["revives"].get<int>();
+    expected.AdvertPayout = line["paid"] != line["coins"];
+    expected.CoinsAtStart = coinsAtStart;
+    testing_support::ExpectLevelAnalytics(testing_support::ReadAnalytics(data.Path() / "analytics.jsonl"), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ShippedLevel, ::testing::ValuesIn(ShippedLevelNumbers()),

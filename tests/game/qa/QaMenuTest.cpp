@@ -3,14 +3,20 @@
 #include "game/RegisterGame.h"
 #include "game/flow/GameManager.h"
 #include "game/persistence/GamePrefs.h"
+#include "game/qa/DebugGameprefsData.h"
 #include "game/qa/FpsCounter.h"
+#include "game/qa/TestRateUs.h"
+#include "game/qa/TestingGroupKeysOnRemoteConfig.h"
 #include "game/qa/TestingUIHelpper.h"
 #include "game/qa/TestingUIInstancer.h"
+#include "game/services/RateUsOwnPupUp.h"
+#include "game/services/RemoteConfigHelper.h"
 #include "game/shooting/SyringeSkinSetter.h"
 #include "platform/app/Runner.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/sdk/LocalSdk.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "support/TestEngine.h"
@@ -179,4 +185,67 @@ TEST(QaMenu, JumpsToLevelSevenAndPinsGroupBOverTheRemoteValues)
     again.Press("Panel/Groups/GroupOFF");
     again.WaitForTheTap();
     EXPECT_EQ(GamePrefs::GetSetedTestingGroup(), -1);
+}
+
+// The menu's debug row: the flags that decide a run go to the error log, and the privacy probe opens
+// the privacy settings, logs the region and offers both rate-us paths.
+TEST(QaMenu, LogsTheRunsFlagsAndProbesThePrivacyRegion)
+{
+    testing_support::TempFolder data;
+    QaRun run(data);
+    run.runner->GetEngine().GetInput().PressKey(engine::Key::QaMenu);
+    run.runner->RunFrames(1);
+    engine::LogCapture log;
+    run.Press("Panel/LogFlags");
+    std::vector<std::string> errors;
+    for (const engine::LogLine& line : log.Lines())
+        if (line.Level == engine::LogLevel::Error)
+            errors.push_back(line.Text);
+    EXPECT_EQ(errors, (std::vector<std::string>{"SetedTestingGroup=-1", "CanDestroyShield=True", "CanShowInMidPW=False"}));
+
+    run.Press("Panel/Probes");
+    const engine::LocalSdk& sdk = *engine::LocalSdk::Current();
+    EXPECT_EQ(sdk.PrivacyPageShowing(), "PrivacySettings");
+    EXPECT_TRUE(log.Contains("IsJuridictionTrue"));
+    EXPECT_TRUE(log.Contains("TipeCcpa"));
+    game::TestRateUs* probe = run.runner->GetEngine().FindComponent<game::TestRateUs>();
+    ASSERT_NE(probe, nullptr);
+    probe->GetTransform().Find("Panel/RateUs")->Owner().GetComponent<engine::Button>()->Press();
+    EXPECT_TRUE(sdk.IsRateUsShowing());
+    probe->GetTransform().Find("Panel/RateUsPopUp")->Owner().GetComponent<engine::Button>()->Press();
+    run.runner->RunFrames(1);
+    EXPECT_NE(run.runner->GetEngine().FindComponent<game::RateUsOwnPupUp>(), nullptr);
+}
+
+// The remote-flag dump of debug scenes, and the debug button that pins a group and starts again.
+TEST(QaMenu, DebugDumpsNameTheRemoteFlagsAndTheGroupButtonPins)
+{
+    testing_support::TestEngine test;
+    testing_support::TempFolder data;
+    test.engine.Statics<engine::Environment>().DataDir = data.Path();
+    int reloads = 0;
+    test.engine.SetBuildList({"MainScene"});
+    test.engine.SetSceneBuilder([&reloads](engine::Engine&, const std::string&) { return ++reloads > 0; });
+    data.Write("remote.json", R"({"New_GLD": "true", "Indestructible_Shield": "1", "HapticOnStartGame": "maybe"})");
+    engine::GameObject& holder = test.engine.CreateObject("Debug");
+    holder.AddComponent<game::TestingGroupKeysOnRemoteConfig>();
+    engine::LogCapture log;
+    test.Frames(2);
+    game::RemoteConfigHelper::OnRemoteReady().Raise(false);
+    game::RemoteConfigHelper::OnRemoteReady().Raise(true);
+    std::vector<std::string> lines;
+    for (const engine::LogLine& line : log.Lines())
+        if (line.Level == engine::LogLevel::Error)
+            lines.push_back(line.Text);
+    EXPECT_EQ(lines, (std::vector<std::string>{"Config is Filled", "NewLevels=True", "InGamePrvBFalse", "ShieldTrue", "MoreDartsRV False",
+                                               "StartRVPWIcon False", "GetetValueAutoVibro False"}));
+
+    game::DebugGameprefsData& debug = holder.AddComponent<game::DebugGameprefsData>();
+    debug.SettingGroup = 2;
+    engine::Time::SetTimeScale(0.0f);
+    debug.SetTestingGroup();
+    test.Frames(1);
+    EXPECT_EQ(GamePrefs::GetSetedTestingGroup(), 2);
+    EXPECT_EQ(reloads, 1);
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
 }

@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "game/finales/FinaleEnd.h"
 #include "game/services/AdsController.h"
 #include "game/services/OfflineOnlineButtonClicked.h"
 #include "platform/core/GameObject.h"
 #include "platform/sdk/LocalSdk.h"
+#include "game/shop/ShopController.h"
+#include "game/shop/ShopScene.h"
+#include "platform/core/Time.h"
+#include "platform/ui/Button.h"
 #include "support/TestEngine.h"
 
 using game::OfflineOnlineButtonClicked;
@@ -79,4 +86,148 @@ TEST(AdsController, ShowsTheTestInterstitialAfterTenSeconds)
     EXPECT_TRUE(sdk.Overlay().Showing);
     EXPECT_EQ(sdk.Overlay().Placement, "Test");
     EXPECT_EQ(sdk.Overlay().AdKind, engine::AdvertOverlay::Kind::Interstitial);
+}
+
+namespace {
+
+// One advert button of a shipped screen: the placement it must ask for, and how a player reaches it.
+struct RewardedPlacement {
+    const char* Placement;
+    const char* Screen;
+    const char* Button;
+    // Brings the button on screen (a tab, a finale's offer).
+    std::function<void(testing_support::ShopScene&, engine::GameObject&)> Reach;
+    // The watch is reported once the reward is granted; a revive needs a dead player, which this scene has not.
+    bool WatchLogged = true;
+    // The finale display lives under the playing screen's canvas: alone it has no layout to tap, so its button is pressed.
+    bool Pressed = false;
+};
+
+void NoReach(testing_support::ShopScene&, engine::GameObject&) {}
+
+const RewardedPlacement kRewardedPlacements[] = {
+    {"WinMultiplier", "ui/WinScreen", "Buttons/Rewarded", NoReach},
+    {"Revive", "ui/LoseScreen", "Offer/Revive", NoReach, false},
+    {"UnlockSkinCommon", "ui/ShopScreen", "Footer/CommonButtons/Advert", [](auto& scene, auto&) { scene.test.Frames(3); }},
+    {"UnlockSkinRare", "ui/ShopScreen", "Footer/RareButtons/Advert",
+     [](auto& scene, auto& root) {
+         root.template GetComponent<game::ShopController>()->ClickedPage(1);
+         scene.test.Frames(3);
+     }},
+    {"UnlockSkinEpic1000", "ui/ShopScreen", "Panel/Scroll/Content/Epic/Grid/Item0",
+     [](auto& scene, auto& root) {
+         scene.Tap(root, "Tabs/Epic");
+         scene.test.Seconds(1.5);
+     }},
+    {"InMidPowerUp", "ui/InMidPowerUpPopUp", "Take", NoReach},
+    {"MoreDartsFinish", "ui/FinaleHud", "MoreDarts", [](auto&, auto& root) { root.GetTransform().Find("MoreDarts")->Owner().SetActive(true); }, true,
+     true},
+};
+
+class RewardedPlacements : public ::testing::TestWithParam<RewardedPlacement> {};
+
+void PressAdvertButton(testing_support::ShopScene& scene, engine::GameObject& root, const RewardedPlacement& row)
+{
+    if (!row.Pressed) {
+        scene.Tap(root, row.Button);
+        return;
+    }
+    root.GetTransform().Find(row.Button)->Owner().GetComponent<engine::Button>()->Press();
+    scene.test.Frames(2);
+}
+
+}
+
+// Every rewarded button: without an advert it asks for none and logs adReady 0; with one it shows the
+// button's own placement, logs adReady 1, and a watch to the end is logged; closed early, nothing is.
+TEST_P(RewardedPlacements, AskTheirOwnPlacementOnlyWhenAnAdvertIsReady)
+{
+    const RewardedPlacement& row = GetParam();
+    testing_support::TempFolder data;
+    testing_support::ShopScene scene(data);
+    scene.Earned(20, 2);
+    engine::GameObject& root = scene.Screen(row.Screen);
+    row.Reach(scene, root);
+    const engine::LocalSdk& sdk = *engine::LocalSdk::Current();
+    ASSERT_FALSE(sdk.IsRewardedReady());
+    PressAdvertButton(scene, root, row);
+    EXPECT_FALSE(sdk.Overlay().Showing);
+    ASSERT_EQ(scene.Events("rvClicked").size(), 1u);
+    EXPECT_EQ(scene.Events("rvClicked")[0]["params"]["location"], row.Placement);
+    EXPECT_EQ(scene.Events("rvClicked")[0]["params"]["adReady"], 0);
+
+    for (const bool watched : {false, true}) {
+        scene.WaitForAdverts();
+        PressAdvertButton(scene, root, row);
+        ASSERT_TRUE(sdk.Overlay().Showing) << (watched ? "second" : "first") << " advert";
+        EXPECT_EQ(sdk.Overlay().Placement, row.Placement);
+        EXPECT_EQ(sdk.Overlay().AdKind, engine::AdvertOverlay::Kind::Rewarded);
+        EXPECT_EQ(scene.Events("rvClicked").back()["params"]["adReady"], 1);
+        scene.FinishAdvert(watched);
+    }
+    EXPECT_EQ(scene.Events("rvClicked").size(), 3u);
+    // A button names the same mission whether or not an advert was ready.
+    EXPECT_EQ(scene.Events("rvClicked").front()["params"]["lastMissionID"], scene.Events("rvClicked").back()["params"]["lastMissionID"]);
+    const std::vector<nlohmann::json> watches = scene.Events("rvWatched");
+    ASSERT_EQ(watches.size(), row.WatchLogged ? 1u : 0u);
+    if (row.WatchLogged)
+        EXPECT_EQ(watches[0]["params"]["location"], row.Placement);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, RewardedPlacements, ::testing::ValuesIn(kRewardedPlacements),
+                         [](const ::testing::TestParamInfo<RewardedPlacement>& info) { return std::string(info.param.Placement); });
+
+// Every interstitial: its own placement while one is ready, and the caller's continue exactly once
+// (at once when none is ready, when the advert closes otherwise).
+TEST(InterstitialPlacements, ShowTheirOwnPlacementAndContinueOnce)
+{
+    struct InterstitialPlacement {
+        const char* Placement;
+        const char* Screen;
+        const char* Button;
+    };
+    const InterstitialPlacement rows[] = {
+        {"FinishWin", "ui/WinScreen", "Continue"},
+        {"FinishLose", "ui/LoseScreen", "Offer/NoThanks"},
+    };
+    for (const InterstitialPlacement& row : rows) {
+        for (const bool ready : {false, true}) {
+            SCOPED_TRACE(std::string(row.Placement) + (ready ? " ready" : " not ready"));
+            testing_support::TempFolder data;
+            testing_support::ShopScene scene(data);
+            engine::GameObject& root = scene.Screen(row.Screen);
+            root.GetTransform().Find(row.Button)->Owner().SetActive(true);
+            if (ready)
+                scene.WaitForAdverts();
+            const engine::LocalSdk& sdk = *engine::LocalSdk::Current();
+            scene.Tap(root, row.Button);
+            EXPECT_EQ(sdk.Overlay().Showing, ready);
+            EXPECT_EQ(scene.reloads, ready ? 0 : 1);
+            if (!ready)
+                continue;
+            EXPECT_EQ(sdk.Overlay().Placement, row.Placement);
+            EXPECT_EQ(sdk.Overlay().AdKind, engine::AdvertOverlay::Kind::Interstitial);
+            scene.FinishAdvert(false);
+            scene.test.Frames(2);
+            EXPECT_EQ(scene.reloads, 1);
+        }
+    }
+}
+
+// The finales' end asks for "FinishEndSegment" with the game frozen, and wins once it closes.
+TEST(InterstitialPlacements, TheFinalesEndFreezesTheGameBehindItsAdvert)
+{
+    testing_support::TempFolder data;
+    testing_support::ShopScene scene(data);
+    scene.WaitForAdverts();
+    // Any component stands for the finale: the win is asked of the game flow, absent here.
+    engine::GameObject& finale = scene.test.engine.CreateObject("Finale");
+    game::FinaleEnd::Finish(finale.AddComponent<game::AdsController>(), true);
+    const engine::LocalSdk& sdk = *engine::LocalSdk::Current();
+    ASSERT_TRUE(sdk.Overlay().Showing);
+    EXPECT_EQ(sdk.Overlay().Placement, "FinishEndSegment");
+    EXPECT_EQ(sdk.Overlay().AdKind, engine::AdvertOverlay::Kind::Interstitial);
+    EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
+    scene.FinishAdvert(false);
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
 }

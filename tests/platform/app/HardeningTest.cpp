@@ -122,6 +122,19 @@ TEST(PopshotBinary, AReadOnlyOrFullDataFolderFailsTheRun)
     EXPECT_EQ(result.ExitCode, 1);
 }
 
+// As the README says: JSON lines on standard output, log lines on standard error, no log file in the data folder.
+TEST(PopshotBinary, LogLinesGoToStandardErrorAndNoLogFileIsWritten)
+{
+    TempFolder data;
+    const auto result = RunPopshot("--headless --seconds 4 --data-dir '" + data.Path().string() + "'");
+    EXPECT_EQ(result.ExitCode, 0);
+    EXPECT_NE(result.Err.find("loading level 'Level1'"), std::string::npos) << result.Err;
+    EXPECT_EQ(result.Out.find("loading level"), std::string::npos) << result.Out;
+    EXPECT_NE(result.Out.find("{\"event\":\"run\""), std::string::npos) << result.Out;
+    for (const auto& entry : std::filesystem::directory_iterator(data.Path()))
+        EXPECT_TRUE(entry.path().filename().string().starts_with("prefs.json") || entry.path().filename() == "analytics.jsonl") << entry.path();
+}
+
 TEST(PopshotBinary, CheckContentListsEveryProblemAsFilePointerMessage)
 {
     TempFolder folder;
