@@ -7,7 +7,10 @@
 #include "game/enemies/CharacterPartController.h"
 #include "game/enemies/DamagiablePart.h"
 #include "game/hazards/DestructableUmflabile.h"
+#include "game/hud/FeedbackText.h"
 #include "game/shooting/IDamagiable.h"
+#include "platform/core/Component.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
@@ -71,6 +74,29 @@ void Blast::Explode(const glm::vec3& centre, const BlastSettings& settings)
         if (IDamagiable* taker = target->GetComponent<IDamagiable>())
             taker->DamageSimple(settings.DamageDeal);
     }
+}
+
+void Blast::GoOff(engine::Component& source, const BlastSettings& settings, engine::GameObject* effect, bool feedback)
+{
+    Explode(source.GetTransform().Position(), settings);
+    if (feedback)
+        PlayFeedback();
+    ShowEffect(effect);
+    source.GetEngine().Destroy(source.Object());
+}
+
+void Blast::ShowEffect(engine::GameObject* effect)
+{
+    if (!effect)
+        return;
+    effect->SetActive(true);
+    effect->GetTransform().SetParent(nullptr, true);
+}
+
+void Blast::PlayFeedback()
+{
+    if (FeedbackText* feedback = FeedbackText::Instance())
+        feedback->PlayBabum();
 }
 
 }

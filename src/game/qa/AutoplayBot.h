@@ -1,6 +1,5 @@
 #pragma once
 #include "game/qa/BotHelicopterFinale.h"
-#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -10,6 +9,7 @@
 #include <glm/vec3.hpp>
 
 #include "game/qa/AutoplayHazards.h"
+#include "game/qa/BotAimMemory.h"
 #include "game/qa/AutoplayShopper.h"
 #include "platform/core/AutoplayDriver.h"
 #include "platform/core/Random.h"
@@ -116,8 +116,8 @@ private:
     glm::vec3 releaseFromCamera_{0.0f};
     bool knowsRelease_ = false;
     float aimedDartTime_ = 0.0f;
-    // When each part (or balloon) was last aimed at, so a dart on its way is not followed by another.
-    std::map<const void*, double> aimedAt_;
+    // Parts, balloons and props a dart is on its way to (the hazard picks share it).
+    BotAimMemory aimed_;
     BotHelicopterFinale gunner_;
     // The run's earnings when the rider reached the finale, or -1 before.
     int coinsBeforeFinale_ = -1;

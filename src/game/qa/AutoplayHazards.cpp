@@ -17,6 +17,7 @@
 #include "game/powerups/SoskaPowerUp.h"
 #include "game/powerups/TntPowerUp.h"
 #include "game/powerups/UfoBullet.h"
+#include "game/qa/BotAimMemory.h"
 #include "game/shooting/Bulet.h"
 #include "game/shooting/SyringeSkinData.h"
 #include "game/shooting/SyringeSkinSetter.h"
@@ -90,7 +91,6 @@ void AutoplayHazards::NewLevel(engine::Component& owner)
 {
     used_.clear();
     bonusKills_ = 0;
-    aimedAt_.clear();
     if (listening_)
         return;
     listening_ = true;
@@ -112,30 +112,24 @@ void AutoplayHazards::NotePowerUp(const Bulet* held)
         used_ = "Ufo";
 }
 
-bool AutoplayHazards::Fresh(const void* target, float now) const
-{
-    const auto aimed = aimedAt_.find(target);
-    return aimed == aimedAt_.end() || now > aimed->second;
-}
-
 // Rockets in flight first (they hurt), then piggy banks not yet inflating (their arena waits for
 // them), then barrels among enough walking enemies to pay.
-std::optional<glm::vec3> AutoplayHazards::PickTarget(engine::Engine& engine, const glm::vec3& from, float now)
+std::optional<glm::vec3> AutoplayHazards::PickTarget(engine::Engine& engine, const glm::vec3& from, float now, BotAimMemory& aimed)
 {
     const Player* player = Player::Instance();
     if (!player)
         return std::nullopt;
     const glm::vec3 rider = player->GetTransform().Position();
     const auto choose = [&](const void* target, const glm::vec3& at, float retarget) -> std::optional<glm::vec3> {
-        aimedAt_[target] = now + retarget;
+        aimed.Aimed(target, now, retarget);
         return at;
     };
     for (PturBullet* rocket : engine.FindComponents<PturBullet>())
-        if (rocket->IsFlying() && Fresh(rocket, now) && !Blocked(from, rocket->GetTransform().Position()))
+        if (rocket->IsFlying() && aimed.Fresh(rocket, now) && !Blocked(from, rocket->GetTransform().Position()))
             return choose(rocket, rocket->GetTransform().Position(), kHazardBotRocketRetarget);
     for (PiggyCoinBonus* piggy : engine.FindComponents<PiggyCoinBonus>()) {
         const glm::vec3 at = piggy->GetPosition() + glm::vec3(0.0f, 0.65f, 0.0f);
-        if (!piggy->Exploded && !piggy->IsInflating() && Fresh(piggy, now) && glm::distance(at, rider) < kHazardBotReach &&
+        if (!piggy->Exploded && !piggy->IsInflating() && aimed.Fresh(piggy, now) && glm::distance(at, rider) < kHazardBotReach &&
             !Blocked(from, at))
             return choose(piggy, at, kHazardBotRetarget);
     }
@@ -143,7 +137,7 @@ std::optional<glm::vec3> AutoplayHazards::PickTarget(engine::Engine& engine, con
     for (TNT* barrel : engine.FindComponents<TNT>()) {
         const glm::vec3 at = barrel->GetTransform().Position() + glm::vec3(0.0f, 0.65f, 0.0f);
         const auto near = std::count_if(enemies.begin(), enemies.end(), [&](const Enemy* enemy) { return WalksNear(*enemy, at, barrel->Radius); });
-        if (!barrel->Exploded && barrel->CurentHealth >= barrel->MaxHealth && near >= kHazardBotBarrelCrowd && Fresh(barrel, now) &&
+        if (!barrel->Exploded && barrel->CurentHealth >= barrel->MaxHealth && near >= kHazardBotBarrelCrowd && aimed.Fresh(barrel, now) &&
             !Blocked(from, at))
             return choose(barrel, at, kHazardBotRetarget);
     }
@@ -167,13 +161,13 @@ bool AutoplayHazards::Blocked(const glm::vec3& from, const glm::vec3& to) const
 }
 
 // When no part of any enemy can be reached around the shields, a shield that breaks is worth a dart.
-std::optional<glm::vec3> AutoplayHazards::ShieldToBreak(engine::Engine& engine, const glm::vec3& from, float now)
+std::optional<glm::vec3> AutoplayHazards::ShieldToBreak(engine::Engine& engine, const glm::vec3& from, float now, BotAimMemory& aimed)
 {
     for (Armor* shield : engine.FindComponents<Armor>()) {
         const Enemy* bearer = shield->GetComponentInParent<Enemy>();
-        if (!shield->DestroyOnShoot || !bearer || !bearer->NeedMove || !Fresh(shield, now))
+        if (!shield->DestroyOnShoot || !bearer || !bearer->NeedMove || !aimed.Fresh(shield, now))
             continue;
-        aimedAt_[shield] = now + kHazardBotRetarget;
+        aimed.Aimed(shield, now, kHazardBotRetarget);
         return shield->GetTransform().Position();
     }
     return std::nullopt;
