@@ -33,8 +33,6 @@ public:
     static void ShowEffect(engine::GameObject* effect);
     // The "Boom" feedback, when the level shows feedback texts.
     static void PlayFeedback();
-    // Only the push (used by force props that hurt nothing).
-    static void Push(const glm::vec3& centre, float radius, float force);
     // The enemy body part a hit volume belongs to: its own, or the part its hit zone passes hits to.
     static CharacterPartController* PartOf(engine::GameObject& object);
 };
