@@ -19,6 +19,8 @@
 #include "game/powerups/UfoBullet.h"
 #include "game/qa/BotAimMemory.h"
 #include "game/shooting/Bulet.h"
+#include "game/shooting/ShootController.h"
+#include "game/shooting/ShootingLogicMachineGun.h"
 #include "game/shooting/SyringeSkinData.h"
 #include "game/shooting/SyringeSkinSetter.h"
 #include "platform/assets/AssetDatabase.h"
@@ -97,19 +99,26 @@ void AutoplayHazards::NewLevel(engine::Component& owner)
     HeadshootCounter::WasBonusNumberChanged().Add(owner, [this](int, glm::vec3) { ++bonusKills_; });
 }
 
-// However the power-up came (an offer, the command line, a stop of the level), the dart shows it.
+// However the power-up came (an offer, the command line, a stop of the level), the dart or the gun in
+// hand shows it; a level that changes power-ups on the way reports each, in the order they came.
 void AutoplayHazards::NotePowerUp(const Bulet* held)
 {
-    if (!held)
+    const ShootController* shooter = ShootController::Instance();
+    std::string name;
+    if (shooter && dynamic_cast<const ShootingLogicMachineGun*>(shooter->ActoalShooting.Get()))
+        name = "MachineGun";
+    else if (!held)
         return;
-    if (held->GetComponent<TntPowerUp>())
-        used_ = "Dynamite";
+    else if (held->GetComponent<TntPowerUp>())
+        name = "Dynamite";
     else if (held->GetComponent<RocketPowerUp>())
-        used_ = "Rocket";
+        name = "Rocket";
     else if (held->GetComponent<SoskaPowerUp>())
-        used_ = "Swallow";
+        name = "Swallow";
     else if (held->GetComponent<UfoBullet>())
-        used_ = "Ufo";
+        name = "Ufo";
+    if (!name.empty() && ("+" + used_ + "+").find("+" + name + "+") == std::string::npos)
+        used_ += (used_.empty() ? "" : "+") + name;
 }
 
 // Rockets in flight first (they hurt), then piggy banks not yet inflating (their arena waits for

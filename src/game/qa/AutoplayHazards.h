@@ -31,7 +31,8 @@ public:
 
     // Starts counting bonus kills for a new level; the owner holds the listener.
     void NewLevel(engine::Component& owner);
-    // Called every frame of play with the dart in the hand: remembers the power-up it carries.
+    // Called every frame of play with the dart in the hand: remembers the power-ups it carries (or the
+    // machine gun), joined by "+" when a level brings more than one.
     void NotePowerUp(const Bulet* held);
     const std::string& PowerUpUsed() const { return used_; }
     int BonusKills() const { return bonusKills_; }
