@@ -1,5 +1,6 @@
 // The fixed step of an arena with 30 active enemies: walking at the player, their ragdolls following
-// the pose, a third of them swelling from an injection. Reported against the 20 ms step budget.
+// the pose, a third of them swelling from an injection; and of the helicopter finale with its coin
+// runners under machine-gun fire. Reported against the 20 ms step budget.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -11,6 +12,11 @@
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyPartController.h"
 #include "game/enemies/EnemyPartVisualInflare.h"
+#include "game/finales/EnemyCoin.h"
+#include "game/finales/EnemyCoinSpawner.h"
+#include "game/finales/FinishHelicopterObjective.h"
+#include "game/finales/HelicopterFlayObjective.h"
+#include "game/finales/PositionData.h"
 #include "game/flow/Player.h"
 #include "platform/app/RegisterPlatform.h"
 #include "game/shooting/Bulet.h"
@@ -127,6 +133,22 @@ BENCHMARK(BM_ArenaFixedStep)->Unit(benchmark::kMillisecond);
 
 namespace {
 
+// An engine over the shipped content with its layers, and a wide ground to stand on.
+engine::AssetDatabase& OpenShippedArena(engine::Engine& engine)
+{
+    engine::RegisterPlatform(engine.GetRegistry());
+    game::RegisterGame(engine.GetRegistry());
+    engine::AssetDatabase& assets = engine.AddSystem(std::make_unique<engine::AssetDatabase>(engine, POPSHOT_CONTENT_DIR));
+    engine::InstallPlatform(engine);
+    std::vector<engine::ContentError> errors;
+    assets.LoadLayers(errors);
+    engine::GameObject& ground = engine.CreateObject("Ground");
+    ground.GetTransform().SetPosition({0.0f, -0.5f, 0.0f});
+    ground.GetTransform().SetLocalScale({200.0f, 1.0f, 200.0f});
+    ground.AddComponent<engine::BoxCollider>();
+    return assets;
+}
+
 // The shipped enemy templates (Grunt, Brute, Bomber in turn) walking at the rider, a third of them
 // swelling, with darts of the shipped syringe aimed into the crowd: parts are hit, swell, burst and
 // enemies die. A crowd that has mostly died is replaced, outside the timed part.
@@ -141,16 +163,7 @@ struct TemplateArenaScene {
 
     TemplateArenaScene()
     {
-        engine::RegisterPlatform(engine.GetRegistry());
-        game::RegisterGame(engine.GetRegistry());
-        assets = &engine.AddSystem(std::make_unique<engine::AssetDatabase>(engine, POPSHOT_CONTENT_DIR));
-        engine::InstallPlatform(engine);
-        std::vector<engine::ContentError> errors;
-        assets->LoadLayers(errors);
-        engine::GameObject& ground = engine.CreateObject("Ground");
-        ground.GetTransform().SetPosition({0.0f, -0.5f, 0.0f});
-        ground.GetTransform().SetLocalScale({200.0f, 1.0f, 200.0f});
-        ground.AddComponent<engine::BoxCollider>();
+        assets = &OpenShippedArena(engine);
         engine.CreateObject("Player").AddComponent<game::Player>().CurentHealth = 1.0e9f;
         Populate();
     }
@@ -247,6 +260,102 @@ void BM_TemplateArenaFixedStep(benchmark::State& state)
                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_TemplateArenaFixedStep)->Unit(benchmark::kMillisecond);
+
+}
+
+namespace {
+
+// The shipped helicopter finale: the helicopter with its spinning rotor, the wedge of shipped coin
+// runners charging, and a machine-gun dart (one per 0.1 s, as the gun fires) at the nearest runner's
+// chest. When the helicopter has left, the finale is built again outside the timed part.
+struct HelicopterFinaleScene {
+    engine::Engine engine;
+    engine::AssetDatabase* assets = nullptr;
+    engine::Ref<engine::GameObject> root;
+    engine::Ref<game::FinishHelicopterObjective> finale;
+    int rounds = 0;
+    int darts = 0;
+
+    HelicopterFinaleScene()
+    {
+        assets = &OpenShippedArena(engine);
+        engine.CreateObject("Player").AddComponent<game::Player>();
+        Arm();
+    }
+
+    void Arm()
+    {
+        if (root)
+            engine.Destroy(*root);
+        engine::GameObject& arena = engine.CreateObject("Heli");
+        root = &arena;
+        game::FinishHelicopterObjective& objective = arena.AddComponent<game::FinishHelicopterObjective>();
+        engine::GameObject* helicopter = assets->Instantiate("finales/Helicopter", &arena.GetTransform());
+        objective.Helicopter = helicopter->GetComponent<game::HelicopterFlayObjective>();
+        engine::GameObject& spawnerObject = engine.CreateObject("Spawner", &arena.GetTransform());
+        spawnerObject.GetTransform().SetLocalPosition({0.0f, 0.0f, 26.0f});
+        game::EnemyCoinSpawner& spawner = spawnerObject.AddComponent<game::EnemyCoinSpawner>();
+        spawner.DataPosition = assets->Data<game::PositionData>("finales/RunnersWedge");
+        spawner.TestEnemy = {"finales/CoinRunner"};
+        objective.Spawner = &spawner;
+        objective.MinAtackTime = 20.0f;
+        objective.DelayToWin = 1.0f;
+        finale = &objective;
+        engine.Step(engine::Time::kFixedStepTicks);
+        objective.PlayShooting();
+        for (int i = 0; i < 10; ++i)
+            engine.Step(engine::Time::kFixedStepTicks);
+        ++rounds;
+    }
+
+    game::EnemyCoin* Nearest() const
+    {
+        game::EnemyCoin* nearest = nullptr;
+        for (game::EnemyCoin* runner : engine.FindComponents<game::EnemyCoin>())
+            if (runner->isAlive && (!nearest || runner->GetTransform().Position().z < nearest->GetTransform().Position().z))
+                nearest = runner;
+        return nearest;
+    }
+
+    void Fire()
+    {
+        const game::EnemyCoin* runner = Nearest();
+        if (!runner)
+            return;
+        const glm::vec3 from(0.2f, 1.4f, 0.5f);
+        const glm::vec3 direction = glm::normalize(runner->GetTransform().Position() + glm::vec3(0.0f, 1.1f, 0.0f) - from);
+        engine::GameObject* copy = assets->Instantiate("shooting/darts/Syringe");
+        auto* dart = copy->GetComponent<game::Bulet>();
+        dart->GetTransform().SetPositionAndRotation(from, engine::LookRotation(-direction));
+        dart->FlayDirection = direction;
+        dart->Flay();
+        engine.Destroy(*copy, 3.0f);
+        ++darts;
+    }
+
+    static constexpr int kDartEverySteps = 5;
+};
+
+void BM_HelicopterFinaleFixedStep(benchmark::State& state)
+{
+    HelicopterFinaleScene scene;
+    int step = 0;
+    for (auto _ : state) {
+        if (!scene.finale || scene.finale->HasGoneOut()) {
+            state.PauseTiming();
+            scene.Arm();
+            state.ResumeTiming();
+        }
+        if (++step % HelicopterFinaleScene::kDartEverySteps == 0)
+            scene.Fire();
+        scene.engine.Step(engine::Time::kFixedStepTicks);
+    }
+    state.counters["rounds"] = scene.rounds;
+    state.counters["darts"] = scene.darts;
+    state.counters["budget_ratio"] = benchmark::Counter(static_cast<double>(state.iterations()) * 0.020,
+                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_HelicopterFinaleFixedStep)->Unit(benchmark::kMillisecond);
 
 }
 

@@ -11,10 +11,11 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import make_finale_levels  # noqa: E402
 import make_hazard_levels  # noqa: E402
 import make_levels  # noqa: E402
+import make_route_levels  # noqa: E402
 
 CONTENT = Path(__file__).resolve().parent.parent / "content"
 HAND_MADE = 3
-GENERATORS = [make_levels, make_hazard_levels, make_finale_levels]
+GENERATORS = [make_levels, make_hazard_levels, make_finale_levels, make_route_levels]
 
 
 def set_level_count(count):

@@ -23,6 +23,9 @@ TARGETS = [
     ("LeftForearm", "LeftArm", (0.0, -0.39, 0.0)),
     ("RightArm", "Chest", (0.31, 0.46, 0.0)),
     ("RightForearm", "RightArm", (0.0, -0.39, 0.0)),
+    # Wrists: no bone follows them; they end the arms for limb IK.
+    ("LeftHand", "LeftForearm", (0.0, -0.39, 0.0)),
+    ("RightHand", "RightForearm", (0.0, -0.39, 0.0)),
 ]
 
 # Bones in muscle order: name, parent bone, centre (relative to the feet), body part, set slot,

@@ -10,13 +10,15 @@ from make_levels import cp, enemy, platform, write_level  # noqa: E402
 PLAN = [
     dict(arenas=["GG", "GXG"], finale="balloons", turn=7, speed=15, layout=0),
     dict(arenas=["GXG", "GBG"], finale="helicopter", turn=8, speed=16, layout="RunnersWide"),
-    dict(arenas=["GG", "GBG"], finale="fill", turn=8, speed=16, layout=0),
+    dict(arenas=["GG", "GBG"], finale="fill", turn=8, speed=16, layout=0, offer="shooting/skins/PowerUpDynamite"),
     dict(arenas=["GXGG", "GBGX"], finale="balloons", turn=10, speed=17, layout=1),
     dict(arenas=["GGXG", "GBXG"], finale="helicopter", turn=10, speed=17, layout="RunnersWedge"),
     dict(arenas=["GXBG", "BGXG"], finale="fill", turn=11, speed=18, layout=1),
 ]
 # Balloon fields: rows of kinds (B coin, M multiplier, T dynamite) from the top down.
 FIELDS = [["BMB", "TBT", "BBMB"], ["MBTB", "BTMB", "TBBT", "BMB"]]
+# Far enough and low enough that the whole field shows between the top bar and the dart counter.
+FIELD_TOP, FIELD_Z = 4.0, 13.0
 
 
 def balloons(field):
@@ -25,7 +27,7 @@ def balloons(field):
         for k, kind in enumerate(row):
             key = {"B": "Balloon", "M": "BalloonMultiplier", "T": "BalloonTnt"}[kind]
             name = f"B{r}{k}"
-            at = [round((k - (len(row) - 1) / 2) * 1.6, 2), round(4.2 - r * 1.2, 2), round(9 + (k % 2) * 0.8, 2)]
+            at = [round((k - (len(row) - 1) / 2) * 1.6, 2), round(FIELD_TOP - r * 1.05, 2), round(FIELD_Z + (k % 2) * 0.8, 2)]
             node = {"template": "finales/" + key, "name": name, "position": at}
             # Every other balloon drifts sideways between two marks of the field (marks on the balloon
             # would drift with it).
@@ -41,24 +43,25 @@ def balloons(field):
                  "EnableInterstitial": True, "SkinData": "shooting/skins/Syringe", "LookTransform": "Route/Finish/Balloons/Look",
                  "OllBalons": names}
     return {"name": "Balloons", "components": [objective],
-            "children": kids + marks + [{"name": "Look", "position": [0, 2.6, 9]}]}, "Route/Finish/Balloons"
+            "children": kids + marks + [{"name": "Look", "position": [0, FIELD_TOP - 1.6, FIELD_Z]}]}, "Route/Finish/Balloons"
 
 
 def helicopter(layout):
     objective = {"type": "FinishHelicopterObjective", "Spawner": "Route/Finish/Heli/Spawner",
                  "Helicopter": "Route/Finish/Heli/Helicopter", "skin": "shooting/skins/MachineGun",
-                 "MinAtackTime": 8, "TimePerSiryng": 0.5, "MaxAtackTime": 20, "DelayToWin": 2.5,
+                 "MinAtackTime": 8, "TimePerSiryng": 1, "MaxAtackTime": 20, "DelayToWin": 2.5,
                  "EnableInterstitial": True, "EnableTutorialMG": True, "LookTransform": "Route/Finish/Heli/Look"}
     return {"name": "Heli", "components": [objective], "children": [
-        {"template": "finales/Helicopter", "name": "Helicopter", "position": [0, 0, -1.5]},
+        {"template": "finales/Helicopter", "name": "Helicopter", "position": [3.2, 0, -2.5]},
         {"name": "Spawner", "position": [0, 0, 26], "components": [
             {"type": "EnemyCoinSpawner", "DataPosition": "finales/" + layout, "TestEnemy": "finales/CoinRunner"}]},
         {"name": "Look", "position": [0, 1.2, 14]}]}, "Route/Finish/Heli"
 
 
 def fill():
-    return {"name": "Fill", "components": [{"type": "WinObjective", "AutoFinishGame": False}], "children": [
-        {"template": "finales/FillTarget", "name": "Target", "position": [0, 0, 9],
+    # The objective stands at the flask's bulb, so the arena's camera looks at what is to be filled.
+    return {"name": "Fill", "position": [0, 2.0, 9], "components": [{"type": "WinObjective", "AutoFinishGame": False}], "children": [
+        {"template": "finales/FillTarget", "name": "Target", "position": [0, -2.0, 0],
          "overrides": {"Bulb": {"FinishDamagiable": {"InplutIsFinish": [
              {"target": "Route/Finish/Fill", "component": "WinObjective", "method": "FinishGame"}]}}}}]}, "Route/Finish/Fill"
 
@@ -79,7 +82,15 @@ def level(n, plan):
             enemy_name, node = enemy(min(n, 10), kind, k, len(row), kinds)
             kids.append(node)
             names.append(f"Route/{name}/{enemy_name}")
-        route.append(cp(name, [-side * plan["turn"] * 0.35, 0, z], 0.33, {"type": "MovingArena", "Objectives": names}, kids))
+        arena = {"type": "MovingArena", "Objectives": names}
+        components = [arena]
+        if i == 0 and "offer" in plan:
+            # Once the first arena is cleared the mid-level pop-up offers a power-up for the next one.
+            arena["WasFinished"] = [{"target": f"Route/{name}", "component": "InMidGamePowerUpShower", "method": "Show"}]
+            components.append({"type": "InMidGamePowerUpShower", "data": plan["offer"]})
+        point = cp(name, [-side * plan["turn"] * 0.35, 0, z], 0.33, None, kids)
+        point["components"] += components
+        route.append(point)
         objectives.append(f"Route/{name}")
     z += 32
     kind = plan["finale"]

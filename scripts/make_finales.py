@@ -173,20 +173,85 @@ def helicopter():
 
 
 def coin_runner():
-    # A masked thief with a coin sack: gold reads as "coins" at a glance against the red grunts.
+    # A masked thief with a coin sack: gold reads as "coins" at a glance against the red grunts. Legs
+    # and arms hang from pivots so the run and win clips can swing them.
     label = {"name": "Coins", "active": False, "position": [0, 2.1, 0],
              "components": [{"type": "WorldText", "Text": "+5", "Color": "#FFE066FF", "Size": 0.7}]}
+
+    def limb(name, at, part, length, width):
+        return {"name": name, "position": list(at),
+                "children": [mesh(name + "Mesh", "Capsule", part, (0, -length / 2, 0), [width, length / 2, width])]}
+
+    torso = {"name": "Torso", "position": [0, RUNNER_HIP, 0], "children": [
+        mesh("Body", "Capsule", "RunnerGold", (0, 0.18, 0), [0.7, 0.5, 0.5]),
+        mesh("Head", "Sphere", "RunnerSkin", (0, 0.74, 0), 0.42),
+        mesh("Mask", "Box", "RunnerDark", (0, 0.78, 0.16), [0.44, 0.12, 0.16]),
+        mesh("Sack", "Sphere", "RunnerSack", (0, 0.28, -0.38), [0.55, 0.6, 0.45]),
+        mesh("Coin", "Cylinder", "BalloonGold", (0, 0.33, -0.64), [0.26, 0.03, 0.26], rot=[90, 0, 0]),
+        limb("ArmL", (-0.4, 0.5, 0), "RunnerGold", 0.6, 0.16), limb("ArmR", (0.4, 0.5, 0), "RunnerGold", 0.6, 0.16)]}
     return {"name": "CoinRunner", "layer": "NoCollision",
             "components": [{"type": "CapsuleCollider", "Radius": 0.42, "Height": 1.8, "Direction": 1, "Center": [0, 0.9, 0]},
+                           {"type": "Animator", "Controller": "finales/RunnerAnimator", "IkPass": False},
+                           {"type": "EnemyAnimationController", "anim": "."},
                            {"type": "EnemyCoin", "MoveSpeed": 3, "ShootDistance": 3, "MoneyPrice": 5, "Health": 100,
-                            "DestroyCharacterTime": 1.2, "MoneyText": "Coins", "DeadParticles": "Pop"}],
-            "children": [mesh("Legs", "Capsule", "RunnerDark", (0, 0.45, 0), [0.5, 0.5, 0.4]),
-                         mesh("Body", "Capsule", "RunnerGold", (0, 1.05, 0), [0.7, 0.62, 0.5]),
-                         mesh("Head", "Sphere", "RunnerSkin", (0, 1.62, 0), 0.42),
-                         mesh("Mask", "Box", "RunnerDark", (0, 1.66, 0.16), [0.44, 0.12, 0.16]),
-                         mesh("Sack", "Sphere", "RunnerSack", (0, 1.15, -0.38), [0.55, 0.6, 0.45]),
-                         mesh("Coin", "Cylinder", "BalloonGold", (0, 1.2, -0.64), [0.26, 0.03, 0.26], rot=[90, 0, 0]),
-                         burst("#FFD23FFF", 40), label]}
+                            "DestroyCharacterTime": 1.2, "MoneyText": "Coins", "DeadParticles": "Pop", "animcontrol": "."}],
+            "children": [limb("LegL", (-0.17, RUNNER_HIP, 0), "RunnerDark", 0.85, 0.22),
+                         limb("LegR", (0.17, RUNNER_HIP, 0), "RunnerDark", 0.85, 0.22),
+                         torso, burst("#FFD23FFF", 40), label]}
+
+
+RUNNER_HIP = 0.88
+
+
+def clip_keys(period, values):
+    step = period / (len(values) - 1)
+    return [[round(i * step, 4), v] for i, v in enumerate(values)]
+
+
+def runner_animator():
+    # Idle: a nervous sway; run: legs and arms swing opposite, the body leans in and bobs; win: the
+    # sack is theirs, arms up and hopping on the spot.
+    def rot(path, x=None, z=None):
+        channel = {"Path": path, "Property": "Rotation"}
+        if x is not None:
+            channel["X"] = x
+        if z is not None:
+            channel["Z"] = z
+        return channel
+
+    def bob(period, values):
+        return {"Path": "Torso", "Property": "Position", "Y": clip_keys(period, values)}
+
+    def still(value, period):
+        return [[0, value], [period, value]]
+
+    idle, run, win = 1.6, 0.5, 0.6
+    h = RUNNER_HIP
+    clips = [
+        {"Name": "Idle", "Length": idle, "Loop": True, "Channels": [
+            bob(idle, [h, h + 0.02, h]), rot("Torso", x=clip_keys(idle, [0, 3, 0])),
+            rot("LegL", x=still(0, idle)), rot("LegR", x=still(0, idle)),
+            rot("Torso/ArmL", x=clip_keys(idle, [0, 6, 0]), z=still(-8, idle)),
+            rot("Torso/ArmR", x=clip_keys(idle, [0, -6, 0]), z=still(8, idle))]},
+        {"Name": "Run", "Length": run, "Loop": True, "Channels": [
+            bob(run, [h, h + 0.08, h, h + 0.08, h]), rot("Torso", x=still(14, run)),
+            rot("LegL", x=clip_keys(run, [40, 0, -40, 0, 40])), rot("LegR", x=clip_keys(run, [-40, 0, 40, 0, -40])),
+            rot("Torso/ArmL", x=clip_keys(run, [-45, 0, 45, 0, -45]), z=still(-10, run)),
+            rot("Torso/ArmR", x=clip_keys(run, [45, 0, -45, 0, 45]), z=still(10, run))]},
+        {"Name": "Win", "Length": win, "Loop": True, "Channels": [
+            bob(win, [h, h + 0.22, h]), rot("Torso", x=clip_keys(win, [-4, -10, -4])),
+            rot("LegL", x=clip_keys(win, [0, -12, 0])), rot("LegR", x=clip_keys(win, [0, -12, 0])),
+            rot("Torso/ArmL", x=still(-10, win), z=clip_keys(win, [-150, -170, -150])),
+            rot("Torso/ArmR", x=still(-10, win), z=clip_keys(win, [150, 170, 150]))]}]
+    return {"type": "AnimatorController",
+            "Parameters": [{"Name": "Move", "Kind": "Bool"}, {"Name": "Atack", "Kind": "Trigger"},
+                           {"Name": "Win", "Kind": "Trigger"}],
+            "DefaultState": "Idle",
+            "States": [{"Name": n, "Clip": n} for n in ("Idle", "Run", "Win")],
+            "Transitions": [
+                {"From": "", "To": "Win", "Conditions": [{"Parameter": "Win", "Mode": "If"}], "Duration": 0.15},
+                {"From": "Idle", "To": "Run", "Conditions": [{"Parameter": "Move", "Mode": "If"}], "Duration": 0.15}],
+            "Clips": clips}
 
 
 def fill_target():
@@ -207,15 +272,27 @@ def fill_target():
                           "components": [{"type": "WorldText", "Text": "FILL IT UP!", "Color": "#7CF5FFFF", "Size": 0.55}]}]}
 
 
+# The gun sits in the hands like the syringe does: hand-sized, to the lower right of the view, its
+# muzzle ahead of the fingers. GUN_SIZE scales the model; GUN_AT shifts it within the rig.
+GUN_SIZE = 0.3
+GUN_AT = (-0.02, -0.015, 0.0)
+
+
+def gun_part(name, shape, mat, pos, scale, rot=None):
+    at = [round(GUN_AT[i] + pos[i] * GUN_SIZE, 4) for i in range(3)]
+    return mesh(name, shape, mat, at, [round(v * GUN_SIZE, 4) for v in scale], rot=rot)
+
+
 def machine_gun():
+    muzzle = [round(GUN_AT[i] + (0, 0.02, -0.5)[i] * GUN_SIZE, 4) for i in range(3)]
     return {"name": "MachineGun",
             "components": [{"type": "MachineGunLogic", "Bullet": "shooting/darts/Syringe", "Position": "Muzzle",
                             "ShootDelay": 0.1}],
-            "children": [mesh("Body", "Box", "GunBody", (0, 0, -0.05), [0.09, 0.11, 0.34]),
-                         mesh("Barrel", "Cylinder", "GunMetal", (0, 0.02, -0.3), [0.045, 0.16, 0.045], rot=[90, 0, 0]),
-                         mesh("Drum", "Cylinder", "BalloonGold", (0, -0.07, -0.06), [0.14, 0.05, 0.14], rot=[0, 0, 90]),
-                         mesh("Grip", "Box", "GunMetal", (0, -0.1, 0.06), [0.05, 0.14, 0.06], rot=[15, 0, 0]),
-                         {"name": "Muzzle", "position": [0, 0.02, -0.5]}]}
+            "children": [gun_part("Body", "Box", "GunBody", (0, 0, -0.05), [0.09, 0.11, 0.34]),
+                         gun_part("Barrel", "Cylinder", "GunMetal", (0, 0.02, -0.3), [0.045, 0.16, 0.045], rot=[90, 0, 0]),
+                         gun_part("Drum", "Cylinder", "BalloonGold", (0, -0.07, -0.06), [0.14, 0.05, 0.14], rot=[0, 0, 90]),
+                         gun_part("Grip", "Box", "GunMetal", (0, -0.1, 0.06), [0.05, 0.14, 0.06], rot=[15, 0, 0]),
+                         {"name": "Muzzle", "position": muzzle}]}
 
 
 def machine_gun_record():
@@ -258,12 +335,17 @@ def tutorial_screen():
                 node("Finger", (0, -160), (150, 150), [image(WHITE, "Icons/Check", False), pop(0.0, 0.7)])]}
 
 
+def scale_keys(keys):
+    return {"X": keys, "Y": keys, "Z": [[0, 1], [keys[-1][0], 1]]}
+
+
 def timer_looks():
     # Idle: the warning backing hidden; low time: it shows and breathes; end time: fast, bigger beats.
+    # The looks beat the panel's face, so the display's own swap can scale the whole timer.
     def clip(name, length, keys, warn):
         return {"Name": name, "Length": length, "Loop": True, "Channels": [
-            {"Path": "", "Property": "Scale", "X": keys, "Y": keys, "Z": [[0, 1], [length, 1]]},
-            {"Path": "Warn", "Property": "Scale", "X": warn, "Y": warn, "Z": [[0, 1], [length, 1]]}]}
+            dict({"Path": "Face", "Property": "Scale"}, **scale_keys(keys)),
+            dict({"Path": "Warn", "Property": "Scale"}, **scale_keys(warn))]}
     return {"type": "AnimatorController",
             "Parameters": [{"Name": "low_time", "Kind": "Bool"}, {"Name": "end_time", "Kind": "Bool"}],
             "DefaultState": "Idle",
@@ -276,36 +358,72 @@ def timer_looks():
                       clip("End", 0.4, [[0, 1], [0.2, 1.18], [0.4, 1]], [[0, 1], [0.2, 1.1], [0.4, 1]])]}
 
 
+def finale_looks():
+    # "swap": the finale's counters pop in over the level display; "timer_off": the countdown swells
+    # and shrinks away as the helicopter lifts off.
+    def scale(path, keys):
+        return dict({"Path": path, "Property": "Scale"}, **scale_keys(keys))
+    pop_in = [[0, 0.3], [0.22, 1.12], [0.4, 1]]
+    return {"type": "AnimatorController",
+            "Parameters": [{"Name": "swap", "Kind": "Trigger"}, {"Name": "timer_off", "Kind": "Trigger"}],
+            "DefaultState": "Level",
+            "States": [{"Name": n, "Clip": n} for n in ("Level", "Swap", "TimerOff")],
+            "Transitions": [
+                {"From": "", "To": "Swap", "Conditions": [{"Parameter": "swap", "Mode": "If"}]},
+                {"From": "", "To": "TimerOff", "Conditions": [{"Parameter": "timer_off", "Mode": "If"}]}],
+            "Clips": [
+                {"Name": "Level", "Length": 1, "Loop": True, "Channels": [
+                    scale("AmmoCounter", [[0, 1], [1, 1]]), scale("TimerPanel", [[0, 1], [1, 1]])]},
+                {"Name": "Swap", "Length": 0.4, "Loop": False, "Channels": [
+                    scale("AmmoCounter", pop_in), scale("TimerPanel", pop_in)]},
+                {"Name": "TimerOff", "Length": 0.45, "Loop": False, "Channels": [
+                    scale("TimerPanel", [[0, 1], [0.15, 1.12], [0.45, 0]])]}]}
+
+
+# The countdown sits below the level's progress bar (its top 215 px), clear of the coin and headshot
+# counters.
+FINALE_PANEL_Y = -380
+
+
 def finale_hud():
-    counter = node("AmmoCounter", (0, -250), (420, 150), [image(INK, target=False)], [
+    # The darts left sit low between the hands, clear of the balloons that fill the upper view.
+    counter = node("AmmoCounter", (0, 560), (420, 150), [image(INK, target=False)], [
         node("Icon", (-130, 0), (110, 110), [image(WHITE, "Icons/Syringe", False)]),
         node("Count", (60, 0), (240, 140), [text("0", 100, GOLD), {"type": "RemaningShootsBalonUI"}]),
-        label("Caption", "DARTS", 40, (0, -100), (300, 60), SOFT)], lo=(0.5, 1), active=False)
-    more = node("MoreDarts", (0, 300), (560, 170), [image(GREEN), click("MoreBallonsUI", "Clicked", "MoreDarts"),
+        label("Caption", "DARTS", 40, (0, -100), (300, 60), SOFT)], lo=(0.5, 0), active=False)
+    more = node("MoreDarts", (0, 820), (560, 170), [image(GREEN), click("MoreBallonsUI", "Clicked", "MoreDarts"),
                 {"type": "MoreBallonsUI", "Animation": "MoreDarts/Icons"}, pop(0.0, 0.8)], [
         node("AdIcon", (-200, 0), (100, 100), [image(WHITE, "Icons/Advert", False)]),
         label("Label", "+5 DARTS", 76, (50, 0), (400, 150)),
         node("Icons", (0, 0), (10, 10), [{"type": "HeadshootAnimationUI", "RefObject": "hud/HeadshotIcon", "Time": 0.5,
                                            "GoPosition": "MoreDarts/Icons", "StartPositionRect": "AmmoCounter/Icon",
                                            "FinalScale": 1}])], lo=(0.5, 0), active=False)
-    timer = node("TopTimer", (0, -250), (620, 170), [image(INK, target=False),
+    timer = node("TopTimer", (0, 0), (620, 170), [
                  {"type": "Animator", "Controller": "finales/TimerLooks", "IkPass": False},
-                 {"type": "UITopTimer", "Text": "TopTimer/Seconds", "FillImg": "TopTimer/Bar/Fill", "LowTimeValue": 5,
-                  "EndTimeValue": 2.5, "Anim": "TopTimer"}], [
+                 {"type": "UITopTimer", "Text": "TimerPanel/TopTimer/Face/Seconds", "FillImg": "TimerPanel/TopTimer/Face/Bar/Fill",
+                  "LowTimeValue": 5, "EndTimeValue": 2.5, "Anim": "TimerPanel/TopTimer"}], [
         node("Warn", (0, 0), (640, 190), [image([1, 0.25, 0.3, 0.85], target=False)]),
-        node("Clock", (-220, 20), (100, 100), [image(WHITE, "Icons/Star", False)]),
-        node("Seconds", (40, 20), (300, 120), [text("0", 100)]),
-        node("Bar", (0, -55), (540, 30), [image([1, 1, 1, 0.25], target=False)], [
-            node("Fill", (0, 0), (0, 0), [{"type": "Image", "Color": GOLD, "DrawMode": "Filled", "Fill": "Horizontal",
-                                           "RaycastTarget": False}], lo=(0, 0), hi=(1, 1))])], lo=(0.5, 1), active=False)
-    timer_headshots = node("TimerHeadshots", (-40, -170), (300, 110), [], [
-        node("Icon", (-100, 0), (96, 96), [image(GOLD, "Icons/Star", False)]),
-        node("Seconds", (50, 0), (200, 100), [text("+1s", 60)])], lo=(1, 1), active=False)
+        node("Face", (0, 0), (620, 170), [image(INK, target=False)], [
+            node("Clock", (-220, 20), (100, 100), [image(WHITE, "Icons/Star", False)]),
+            node("Seconds", (40, 20), (300, 120), [text("0", 100)]),
+            node("Bar", (0, -55), (540, 30), [image([1, 1, 1, 0.25], target=False)], [
+                node("Fill", (0, 0), (0, 0), [{"type": "Image", "Color": GOLD, "DrawMode": "Filled", "Fill": "Horizontal",
+                                               "RaycastTarget": False}], lo=(0, 0), hi=(1, 1))])])])
+    timer_panel = node("TimerPanel", (0, FINALE_PANEL_Y), (620, 170), [], [timer], lo=(0.5, 1), active=False)
+    # In the headshot counter's place (right-aligned like it): each headshot is a second more at the
+    # helicopter, so the count is captioned as time.
+    timer_headshots = node("TimerHeadshots", (-40, -170), (260, 110), [
+        {"type": "HeadshootCounterUI", "Text": "TimerHeadshots/Count"}], [
+        node("Icon", (48, 0), (96, 96), [image(GOLD, "Icons/Headshot", False)], lo=(0, 0.5)),
+        node("Count", (55, 6), (-110, -20), [text("+0", 64)], lo=(0, 0), hi=(1, 1)),
+        label("Caption", "SECONDS", 30, (55, -46), (150, 40), SOFT)], lo=(1, 1), active=False)
+    timer_headshots["components"][0]["Pivot"] = [1, 1]
     return {"name": "FinaleHud", "layer": "UI",
             "components": [{"type": "RectTransform", "AnchorMin": [0, 0], "AnchorMax": [1, 1], "SizeDelta": [0, 0]},
-                           {"type": "MainUISetter", "TimerHeadshoots": "TimerHeadshots", "MoreDartsUI": "MoreDarts",
-                            "AmmoCounterFinish": "AmmoCounter", "TimerFinish": "TopTimer", "TimerTop": "TopTimer"}],
-            "children": [counter, more, timer, timer_headshots]}
+                           {"type": "Animator", "Controller": "finales/FinaleLooks", "IkPass": False, "enabled": False},
+                           {"type": "MainUISetter", "Anim": ".", "TimerHeadshoots": "TimerHeadshots", "MoreDartsUI": "MoreDarts",
+                            "AmmoCounterFinish": "AmmoCounter", "TimerFinish": "TimerPanel", "TimerTop": "TimerPanel/TopTimer"}],
+            "children": [counter, more, timer_panel, timer_headshots]}
 
 
 MATERIALS = {
@@ -313,7 +431,7 @@ MATERIALS = {
     "BalloonRed": material("#FF4D4DFF", rim=0.5), "BalloonString": material("#F4F0FFFF"),
     "Dynamite": material("#3A2530FF"), "HeliBody": material("#2FB8A6FF", rim=0.4), "HeliDark": material("#2A2438FF"),
     "HeliGlass": material("#9EE7FFFF", rim=0.8), "RunnerGold": material("#FFC233FF"), "RunnerDark": material("#30263FFF"),
-    "RunnerSkin": material("#F2B38CFF"), "RunnerSack": material("#B98B5AFF"), "FlaskGlass": material("#BDF6FF99", "Lit", 0.9),
+    "RunnerSkin": material("#F2B38CFF"), "RunnerSack": material("#B98B5AFF"), "FlaskGlass": material("#BDF6FF55", "Transparent", 0.9),
     "FlaskLiquid": material("#7CF5FFFF", rim=0.6), "GunBody": material("#2A2438FF"), "GunMetal": material("#8A8FA8FF"),
 }
 
@@ -325,10 +443,12 @@ def main(root):
     write(root, "templates/ui/MachineGunTutorial", tutorial_screen())
     write(root, "templates/ui/FinaleHud", finale_hud())
     write(root, "data/finales/TimerLooks", timer_looks())
+    write(root, "data/finales/FinaleLooks", finale_looks())
     for key in BALLOONS:
         write(root, "templates/finales/" + key, balloon(key))
     write(root, "templates/finales/Helicopter", helicopter())
     write(root, "templates/finales/CoinRunner", coin_runner())
+    write(root, "data/finales/RunnerAnimator", runner_animator())
     write(root, "templates/finales/FillTarget", fill_target())
     write(root, "templates/shooting/guns/MachineGun", machine_gun())
     write(root, "data/shooting/skins/MachineGun", machine_gun_record())

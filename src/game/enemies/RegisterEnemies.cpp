@@ -7,6 +7,7 @@
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyAnimationController.h"
 #include "game/enemies/EnemyDeadShapeCreator.h"
+#include "game/enemies/EnemyDisableIKPossAB.h"
 #include "game/enemies/EnemyHeadLock.h"
 #include "game/enemies/EnemyMovingAnimationController.h"
 #include "game/enemies/EnemyPartController.h"
@@ -17,6 +18,8 @@
 #include "game/enemies/EnemyVisualMultipleInflare.h"
 #include "game/enemies/EnemyVisualPartMiganie.h"
 #include "game/enemies/EnimyDeadparts.h"
+#include "game/enemies/IkTests.h"
+#include "game/enemies/PointsBlendingAnimation.h"
 #include "game/enemies/SimpleSetter.h"
 #include "game/enemies/UpdateMaterialChange.h"
 
@@ -44,6 +47,9 @@ void RegisterEnemies(engine::Registry& registry)
     EnemyAnimationController::Register(registry);
     EnemyMovingAnimationController::Register(registry);
     Enemy::Register(registry);
+    IkTests::Register(registry);
+    PointsBlendingAnimation::Register(registry);
+    EnemyDisableIKPossAB::Register(registry);
 }
 
 }

@@ -6,6 +6,7 @@
 #include "game/flow/InGameMoneyHelper.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
 #include "platform/device/Haptics.h"
 #include "platform/physics/Collider.h"
 #include "platform/reflect/Registry.h"
@@ -64,7 +65,17 @@ void BallonBase::DeadVisualEfect()
         mesh->SetEnabled(false);
     if (engine::Collider* collider = GetComponent<engine::Collider>())
         collider->SetEnabled(false);
+    HideDecorations();
     Invoke("EnableText", 0.5f);
+}
+
+void BallonBase::HideDecorations()
+{
+    // String, knot and markings go with the skin: a popped balloon leaves only its burst and its pay.
+    const engine::GameObject* burst = ParticlesPop ? &ParticlesPop->Object() : nullptr;
+    for (engine::Transform* child : GetTransform().Children())
+        if (&child->Owner() != burst && &child->Owner() != TextObject.Get())
+            child->Owner().SetActive(false);
 }
 
 void BallonBase::EnableText()

@@ -41,6 +41,9 @@ public:
 protected:
     // Plays the burst where it is; it removes itself after its time.
     void ShowBurst();
+
+private:
+    void HideDecorations();
 };
 
 }

@@ -86,7 +86,21 @@ void BalonObjective::Shooted()
         SiringsWasFinished();
 }
 
-void BalonObjective::AddOneSiring() { ChangeSirings(CurentSirings + 1); }
+void BalonObjective::AddOneSiring()
+{
+    ChangeSirings(CurentSirings + 1);
+    // Darts bought while the finish waits out its delay are darts to throw: play goes on, and the
+    // finish comes again when they are spent. Once the finish has begun the level is won as it stands.
+    if (finishing_ && CurentSirings > 0 && AnyBalonAlive() && IsInvoking("FinishGame"))
+        KeepPlaying();
+}
+
+void BalonObjective::KeepPlaying()
+{
+    CancelInvoke("FinishGame");
+    finishing_ = false;
+    MakeActiveDart(SkinData.Get());
+}
 
 bool BalonObjective::AnyBalonAlive() const
 {

@@ -52,6 +52,7 @@ public:
 
 private:
     void ChangeSirings(int count);
+    void KeepPlaying();
     bool AnyBalonAlive() const;
 
     bool prepared_ = false;

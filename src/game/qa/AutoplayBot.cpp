@@ -174,7 +174,8 @@ void AutoplayBot::StartLevel()
     ++attempt_;
     finished_.clear();
     stops_.clear();
-    subscribed_ = false;
+    watched_.clear();
+    routes_.NewLevel();
     dartInHand_ = nullptr;
     darts_ = revives_ = kills_ = coins_ = headshots_ = 0;
     coinsBeforeFinale_ = -1;
@@ -188,12 +189,13 @@ void AutoplayBot::StartLevel()
 void AutoplayBot::WatchRide()
 {
     MovingController* mover = MovingController::Instance();
-    if (mover && !subscribed_) {
-        subscribed_ = true;
-        for (std::size_t i = 1; i < mover->Objectives.size(); ++i)
-            if (MovingArena* arena = mover->Objectives[i].Get())
-                arena->OnFinishedArena.Add(*this, [this](MovingArena& done) { finished_.insert(&done); });
-    }
+    // The start platform is no fight; after a road change every arena of the new road is.
+    if (mover && watched_.empty() && !mover->Objectives.empty())
+        watched_.insert(mover->Objectives.front().Get());
+    for (std::size_t i = 0; mover && i < mover->Objectives.size(); ++i)
+        if (MovingArena* arena = mover->Objectives[i].Get(); arena && watched_.insert(arena).second)
+            arena->OnFinishedArena.Add(*this, [this](MovingArena& done) { finished_.insert(&done); });
+    routes_.WatchRoad();
     if (mover && mover->IsOnArena && mover->ActualArena)
         stops_.insert(mover->ActualArena.Get());
     CountDarts();
@@ -319,7 +321,8 @@ void AutoplayBot::WriteLine(const std::string& result, const std::string& reason
                            {"bonus_kills", hazards_.BonusKills()},
                            {"power_up", hazards_.PowerUpUsed()},
                            {"finale", FinaleKind()},
-                           {"finale_coins", coinsBeforeFinale_ < 0 ? 0 : coins_ - coinsBeforeFinale_}};
+                           {"finale_coins", coinsBeforeFinale_ < 0 ? 0 : coins_ - coinsBeforeFinale_},
+                           {"roads", routes_.Roads()}};
     if (!reason.empty())
         line["reason"] = reason;
     lines_.push_back(line.dump());
@@ -423,6 +426,12 @@ void AutoplayBot::Aim()
     if (!point)
         if (const std::optional<glm::vec3> shield = hazards_.ShieldToBreak(GetEngine(), from, now, aimed_))
             point = TapPointAt(*shield, nullptr, *mode);
+    if (!point)
+        if (const auto route = routes_.Target([this, now](const void* target) { return aimed_.Fresh(target, now); })) {
+            point = TapPointAt(route->first, nullptr, *mode);
+            if (point)
+                aimed_.Aimed(route->second, now, kRetargetSeconds);
+        }
     if (!point)
         if (const auto finale = FinaleTarget()) {
             point = TapPointAt(finale->first, nullptr, *mode);

@@ -11,6 +11,7 @@
 #include "game/qa/AutoplayHazards.h"
 #include "game/qa/BotAimMemory.h"
 #include "game/qa/AutoplayShopper.h"
+#include "game/qa/BotRoutes.h"
 #include "platform/core/AutoplayDriver.h"
 #include "platform/core/Random.h"
 #include "platform/core/Ref.h"
@@ -100,7 +101,6 @@ private:
     double lookFrom_ = 0.0;
     int heldFrames_ = -1;
     std::int64_t pressStep_ = 0;
-    bool subscribed_ = false;
     std::set<const MovingArena*> finished_;
     std::set<const MovingArena*> stops_;
     engine::Ref<engine::GameObject> prompt_;
@@ -124,6 +124,9 @@ private:
     std::vector<std::string> lines_;
     AutoplayHazards hazards_;
     AutoplayShopper shopper_;
+    BotRoutes routes_;
+    // Arenas whose finish is counted; a road change brings new ones.
+    std::set<const MovingArena*> watched_;
 };
 
 }

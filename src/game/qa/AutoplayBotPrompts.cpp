@@ -1,8 +1,11 @@
 #include "game/qa/AutoplayBotPrompts.h"
 
+#include "game/offers/InMidGamePowerUpPupUpUI.h"
 #include "game/services/RateUsOwnPupUp.h"
+#include "game/services/SdkFront.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
 #include "platform/sdk/SdkDialog.h"
 
 namespace game {
@@ -10,6 +13,16 @@ namespace {
 constexpr const char* kBotOwnRateUsAnswer = "Panel/Yes";
 constexpr const char* kBotSdkRateUsAnswer = "Later";
 constexpr const char* kBotPrivacyAnswer = "Close";
+constexpr const char* kBotTakePowerUp = "Take";
+constexpr const char* kBotDeclinePowerUp = "No";
+
+// The power-up is taken when the advert that pays for it can show; else the pop-up would stay.
+const char* PowerUpAnswer(const InMidGamePowerUpPupUpUI& popUp)
+{
+    const engine::Transform* advertIcon = popUp.GetTransform().Find("Take/AdIcon");
+    const bool paid = advertIcon && advertIcon->Owner().ActiveSelf();
+    return !paid || SdkFront::IsRewardedReady() ? kBotTakePowerUp : kBotDeclinePowerUp;
+}
 }
 
 engine::GameObject* AutoplayBotPrompts::Showing(const engine::Engine& engine)
@@ -18,6 +31,9 @@ engine::GameObject* AutoplayBotPrompts::Showing(const engine::Engine& engine)
         return &dialog->Object();
     if (RateUsOwnPupUp* popUp = engine.FindComponent<RateUsOwnPupUp>())
         return &popUp->Object();
+    for (InMidGamePowerUpPupUpUI* offer : engine.FindComponents<InMidGamePowerUpPupUpUI>())
+        if (!offer->IsClosed())
+            return &offer->Object();
     return nullptr;
 }
 
@@ -25,6 +41,8 @@ const engine::Transform* AutoplayBotPrompts::Answer(const engine::GameObject& pr
 {
     if (prompt.GetComponent<RateUsOwnPupUp>())
         return prompt.GetTransform().Find(kBotOwnRateUsAnswer);
+    if (const InMidGamePowerUpPupUpUI* offer = prompt.GetComponent<InMidGamePowerUpPupUpUI>())
+        return prompt.GetTransform().Find(PowerUpAnswer(*offer));
     const engine::Transform* later = prompt.GetTransform().Find(kBotSdkRateUsAnswer);
     return later ? later : prompt.GetTransform().Find(kBotPrivacyAnswer);
 }

@@ -10,8 +10,9 @@ class Transform;
 namespace game {
 
 // What the bot answers when the game or the SDK asks the player something over the play: the
-// game's rate-us pop-up (yes), the SDK's rate-us prompt (later, so a run can be repeated) and a
-// privacy page (close).
+// game's rate-us pop-up (yes), the SDK's rate-us prompt (later, so a run can be repeated), a
+// privacy page (close) and the mid-level power-up pop-up (take it, through its advert when one is
+// ready; else decline).
 class AutoplayBotPrompts {
 public:
     // The prompt on screen, topmost first, or null.

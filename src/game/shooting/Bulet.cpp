@@ -1,6 +1,7 @@
 #include "game/shooting/Bulet.h"
 
 #include "game/enemies/Enemy.h"
+#include "game/route/Boat.h"
 #include "game/flow/SlowMouSetter.h"
 #include "game/shooting/IBulTrig.h"
 #include "game/shooting/IDamagiable.h"
@@ -72,6 +73,14 @@ void Bulet::OnCollisionEnter(const engine::Collision& collision)
     engine::RaycastHit hit;
     const bool found = engine::Physics::Raycast(tip.Position(), tip.Forward(), RaycastDistance_,
                                                 engine::Physics::GetMask({"NoCollision"}), hit);
+    // A boat takes the dart wherever it touches: its hull needs no tip on an injectable collider.
+    if (Boat* boat = collision.OtherObject ? collision.OtherObject->GetComponentInParent<Boat>() : nullptr) {
+        if (anim)
+            anim->SetTrigger(OnEnterTriger);
+        boat->Damage(*this, impact, point);
+        CanDamage = false;
+        engine::Haptics::LightImpact();
+    }
     if (!found || !hit.Object)
         return;
     // Removals wait for the end of the frame, so the hit object outlives every hook below.

@@ -4,7 +4,6 @@
 
 #include "game/flow/GameManager.h"
 #include "game/shooting/Bulet.h"
-#include "game/shooting/MouseOverUILayerObject.h"
 #include "game/shooting/PlayerHandsAnimationController.h"
 #include "game/shooting/SceneCamera.h"
 #include "game/shooting/SyringaSkinData.h"
@@ -17,23 +16,10 @@
 #include "platform/reflect/Registry.h"
 #include "platform/render/Camera.h"
 #include "platform/render/VirtualCamera.h"
-#include "platform/ui/UiSystem.h"
 
 namespace game {
 
 namespace {
-
-bool OverInterface(int fingerId)
-{
-    engine::UiSystem* ui = engine::UiSystem::Current();
-    return ui && ui->IsPointerOverElement(fingerId);
-}
-
-bool MouseOverInterface()
-{
-    engine::UiSystem* ui = engine::UiSystem::Current();
-    return (ui && ui->IsPointerOverElement()) || MouseOverUILayerObject::IsPointerOverUIObject();
-}
 
 glm::vec3 NormalisedOrZero(const glm::vec3& v)
 {
@@ -57,29 +43,6 @@ engine::Camera* ShootLogicSimple::AimCamera()
     return mainCamera.Get();
 }
 
-// A level waiting for its first tap, or won or lost, is not being played: a press that begins then
-// started the level or pressed a screen's button.
-bool ShootLogicSimple::GameInPlay()
-{
-    const GameManager* manager = GameManager::Instance();
-    return !manager || (manager->IsPlaying && manager->HasStarted());
-}
-
-// A press may throw only when it began on the field of a level in play: one that began on a screen,
-// an advert or the tap that started the level stays spent until the finger lifts, even once the
-// screen has gone.
-void ShootLogicSimple::WatchPress()
-{
-    if (!GetEngine().GetInput().ButtonHeld()) {
-        pressSeen_ = false;
-        return;
-    }
-    if (pressSeen_)
-        return;
-    pressSeen_ = true;
-    pressSpent_ = MouseOverInterface() || !GameInPlay();
-}
-
 void ShootLogicSimple::Update() { WatchPress(); }
 
 void ShootLogicSimple::FixedUpdate()
@@ -97,7 +60,7 @@ void ShootLogicSimple::ReadInput()
     const engine::Input& input = GetEngine().GetInput();
     bool blocked = false;
     for (const engine::Touch& touch : input.Touches()) {
-        if (touch.Phase == engine::TouchPhase::Began && OverInterface(touch.FingerId))
+        if (touch.Phase == engine::TouchPhase::Began && FingerOverInterface(touch.FingerId))
             blocked = true;
         if (touch.Phase == engine::TouchPhase::Ended)
             return;
@@ -106,9 +69,9 @@ void ShootLogicSimple::ReadInput()
         return;
 
     if (input.ButtonHeld()) {
-        if (MouseOverInterface())
+        if (PointerOverInterface())
             return;
-        if (!Presed_ && !pressSpent_) {
+        if (!Presed_ && !PressSpent()) {
             Presed_ = true;
             TrayShoot(glm::vec3(input.Pointer(), 0.0f));
         }
@@ -116,7 +79,7 @@ void ShootLogicSimple::ReadInput()
         Presed_ = false;
     }
 
-    if (!GameInPlay() || pressSpent_)
+    if (!GameInPlay() || PressSpent())
         return;
     for (const engine::Touch& touch : input.Touches())
         if (touch.Phase == engine::TouchPhase::Began)

@@ -63,13 +63,8 @@ public:
 private:
     engine::Camera* AimCamera();
     void ReadInput();
-    void WatchPress();
-    static bool GameInPlay();
 
     bool Presed_ = false;
-    // The press under way has been looked at, and it may not throw.
-    bool pressSeen_ = false;
-    bool pressSpent_ = false;
     glm::vec3 LastDirectio_{0.0f};
     engine::ListenerId throwListener_ = 0;
 };

@@ -5,7 +5,6 @@
 #include "game/flow/GameManager.h"
 #include "game/shooting/MachineGunLogic.h"
 #include "game/shooting/MachineGunUIAim.h"
-#include "game/shooting/MouseOverUILayerObject.h"
 #include "game/shooting/PlayerHandsAnimationController.h"
 #include "game/shooting/SceneCamera.h"
 #include "game/shooting/ShootController.h"
@@ -19,23 +18,10 @@
 #include "platform/physics/Physics.h"
 #include "platform/reflect/Registry.h"
 #include "platform/render/Camera.h"
-#include "platform/ui/UiSystem.h"
 
 namespace game {
 
 namespace {
-
-bool GunFingerOverInterface(int fingerId)
-{
-    engine::UiSystem* ui = engine::UiSystem::Current();
-    return ui && ui->IsPointerOverElement(fingerId);
-}
-
-bool GunPointerOverInterface()
-{
-    engine::UiSystem* ui = engine::UiSystem::Current();
-    return (ui && ui->IsPointerOverElement()) || MouseOverUILayerObject::IsPointerOverUIObject();
-}
 
 // How far a rig turns towards its goal in one physics step.
 float GunTurnShare() { return engine::Time::FixedDeltaTime() * 10.0f; }
@@ -125,13 +111,16 @@ bool ShootingLogicMachineGun::GetCurentMouseState(glm::vec3& resultPosition)
         return false;
     const engine::Input& input = GetEngine().GetInput();
     for (const engine::Touch& touch : input.Touches()) {
-        if (touch.Phase == engine::TouchPhase::Began && GunFingerOverInterface(touch.FingerId))
+        if (touch.Phase == engine::TouchPhase::Began && FingerOverInterface(touch.FingerId))
             return false;
         if (touch.Phase == engine::TouchPhase::Ended)
             return false;
     }
+    // Like a tap, a hold that began on a screen (or before the level was in play) never fires.
+    if (PressSpent())
+        return false;
     if (input.ButtonHeld()) {
-        if (GunPointerOverInterface())
+        if (PointerOverInterface())
             return false;
         resultPosition = Raised(input.Pointer());
         return true;
@@ -145,8 +134,11 @@ bool ShootingLogicMachineGun::GetCurentMouseState(glm::vec3& resultPosition)
     return false;
 }
 
+void ShootingLogicMachineGun::Update() { WatchPress(); }
+
 void ShootingLogicMachineGun::FixedUpdate()
 {
+    WatchPress();
     if (!IsActive)
         return;
     glm::vec3 aim(0.0f);

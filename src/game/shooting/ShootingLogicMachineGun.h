@@ -31,6 +31,7 @@ public:
     float Padding = 0.15f;
 
     void Start() override;
+    void Update() override;
     void FixedUpdate() override;
 
     void EnableShootMode() override;

@@ -113,6 +113,9 @@ std::string UsageText()
            "  --privacy-region R     the player's privacy region: eu (settings carry the privacy\n"
            "                         entry) or us (default)\n"
            "  --check-content        load every content file and report each problem\n"
+           "  --build-route FILE --out LEVEL.json\n"
+           "                         write a level template (route, arenas, enemies) from a platforms\n"
+           "                         file; a bad file is reported as file: pointer: message, exit 1\n"
            "  --version              print the version\n"
            "  --help                 print this text\n";
 }
@@ -206,6 +209,12 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& argument
             options.PrivacySettingsNeeded = text == "eu";
         } else if (flag == "--check-content") {
             options.CheckContent = true;
+        } else if (flag == "--build-route") {
+            if (!value(options.BuildRoute))
+                return std::nullopt;
+        } else if (flag == "--out") {
+            if (!value(options.Out))
+                return std::nullopt;
         } else if (flag == "--data-dir") {
             if (!value(options.DataDir))
                 return std::nullopt;
@@ -278,6 +287,14 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& argument
             error = "unknown option '" + flag + "' (see --help)";
             return std::nullopt;
         }
+    }
+    if (options.BuildRoute.empty() != options.Out.empty()) {
+        error = "--build-route and --out go together: the platforms file and the level to write";
+        return std::nullopt;
+    }
+    if (!options.BuildRoute.empty() && arguments.size() != 4 + (options.ContentDir.empty() ? 0 : 2)) {
+        error = "--build-route takes only --out (and --content)";
+        return std::nullopt;
     }
     if (!options.Replay.empty() && arguments.size() != 2 + (options.ContentDir.empty() ? 0 : 2)) {
         error = "--replay takes only the recording (and --content): the run is the recorded one";

@@ -21,6 +21,9 @@ struct Options {
     bool Version = false;
     bool Headless = false;
     bool CheckContent = false;
+    // --build-route PLATFORMS.json --out LEVEL.json: a level template from a platforms file.
+    std::string BuildRoute;
+    std::string Out;
     bool Offline = false;
     // --privacy-region eu: the SDK says the player needs the privacy-settings entry.
     bool PrivacySettingsNeeded = false;

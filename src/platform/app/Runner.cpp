@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/AutoplayDriver.h"
+#include "platform/core/ContentTool.h"
 #include "platform/app/RegisterPlatform.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/core/Engine.h"
@@ -253,6 +254,39 @@ int CheckContent(const Options& options, const RegisterTypes& registerGame)
     return problems.empty() ? 0 : 1;
 }
 
+// The game's route builder writes the level; its problems go to standard error as they are.
+int BuildRoute(const Options& options, const RegisterTypes& registerGame)
+{
+    const std::filesystem::path content = Runner::FindContent(options.ContentDir);
+    if (content.empty() || !std::filesystem::is_directory(content)) {
+        std::cerr << "popshot: no content folder" << std::endl;
+        return 1;
+    }
+    Engine engine;
+    RegisterPlatform(engine.GetRegistry());
+    if (registerGame)
+        registerGame(engine.GetRegistry());
+    engine.AddSystem(std::make_unique<AssetDatabase>(engine, content));
+    engine.Statics<Environment>().ContentDir = content;
+    engine.Statics<Environment>().Headless = true;
+    InstallPlatform(engine);
+    const TypeInfo* type = engine.GetRegistry().Find(ContentTool::kTypeName);
+    std::unique_ptr<Component> created = type && type->CreateComponent ? type->CreateComponent() : nullptr;
+    if (!created || !dynamic_cast<ContentTool*>(created.get())) {
+        std::cerr << "popshot: this build has no route builder" << std::endl;
+        return 1;
+    }
+    GameObject& holder = engine.CreateObject("RouteBuilderTool");
+    ContentTool& tool = static_cast<ContentTool&>(holder.AddComponent(std::move(created), type, type->Callbacks));
+    const std::vector<std::string> problems = tool.Build(options.BuildRoute, options.Out);
+    for (const std::string& problem : problems)
+        std::cerr << problem << '\n';
+    if (!problems.empty())
+        return 1;
+    std::cout << nlohmann::json({{"event", "build-route"}, {"out", options.Out}}).dump() << std::endl;
+    return 0;
+}
+
 int FinishRun(Runner& runner);
 
 // A level the bot cannot finish in this much simulated time ends the run anyway.
@@ -318,6 +352,8 @@ int RunMain(int argc, char** argv, const RegisterTypes& registerGame)
     try {
         if (options->CheckContent)
             return CheckContent(*options, registerGame);
+        if (!options->BuildRoute.empty())
+            return BuildRoute(*options, registerGame);
         if (!options->Replay.empty())
             return RunReplay(*options, registerGame);
         if (!options->Screenshot.empty())

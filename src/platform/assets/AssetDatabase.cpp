@@ -144,7 +144,7 @@ GameObject* AssetDatabase::BuildTree(const nlohmann::json& node, Transform* pare
             context.Pop();
         }
     if (node.contains("template"))
-        return BuildInstance(node, parent, context, depth);
+        return BuildInstance(node, parent, context, depth, isRoot);
     // A name of the wrong kind is reported by the header read below; the object is built anyway.
     const auto name = node.find("name");
     GameObject& object = engine_.CreateObject(name != node.end() && name->is_string() ? name->get<std::string>() : "Object", parent);
@@ -159,7 +159,7 @@ GameObject* AssetDatabase::BuildTree(const nlohmann::json& node, Transform* pare
     return &object;
 }
 
-GameObject* AssetDatabase::BuildInstance(const nlohmann::json& node, Transform* parent, ReadContext& context, int depth)
+GameObject* AssetDatabase::BuildInstance(const nlohmann::json& node, Transform* parent, ReadContext& context, int depth, bool isRoot)
 {
     context.Push("template");
     const nlohmann::json& keyValue = node["template"];
@@ -184,6 +184,9 @@ GameObject* AssetDatabase::BuildInstance(const nlohmann::json& node, Transform* 
     context.Leave(std::move(outer));
     if (!instance)
         return nullptr;
+    // A file whose root is an instance names its own objects from that instance.
+    if (isRoot)
+        context.SetBase(instance);
     ReadObjectHeader(node, *instance, context);
     if (node.contains("components"))
         ReadComponents(node["components"], *instance, context);

@@ -64,7 +64,7 @@ public:
 private:
     void CheckFile(const std::string& key, std::vector<ContentError>& errors);
     GameObject* BuildTree(const nlohmann::json& node, Transform* parent, ReadContext& context, int depth, bool isRoot);
-    GameObject* BuildInstance(const nlohmann::json& node, Transform* parent, ReadContext& context, int depth);
+    GameObject* BuildInstance(const nlohmann::json& node, Transform* parent, ReadContext& context, int depth, bool isRoot);
     void ReadObjectHeader(const nlohmann::json& node, GameObject& object, ReadContext& context);
     void ReadComponents(const nlohmann::json& components, GameObject& object, ReadContext& context);
     void ReadChildren(const nlohmann::json& children, GameObject& object, ReadContext& context, int depth);

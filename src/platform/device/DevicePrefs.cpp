@@ -1,14 +1,10 @@
 #include "platform/device/DevicePrefs.h"
 
-#include <cerrno>
 #include <cmath>
-#include <cstring>
 #include <algorithm>
 #include <cctype>
-#include <fcntl.h>
 #include <limits>
 #include <map>
-#include <unistd.h>
 #include <variant>
 
 #include <nlohmann/json.hpp>
@@ -30,8 +26,6 @@ using EntryGroups = DevicePrefs::EntryGroups;
 constexpr const char* kFileName = "prefs.json";
 
 enum class FileState { Missing, Good, Bad };
-
-std::string SystemError() { return std::strerror(errno); }
 
 // ---- the file format: {"ints": {...}, "floats": {...}, "texts": {...}} ----
 
@@ -157,53 +151,6 @@ fs::path KeepAside(const fs::path& file)
         fs::rename(file, aside, error);
         return error ? fs::path() : aside;
     }
-}
-
-// ---- crash-safe replace ----
-
-bool WriteAll(int fd, const std::string& text)
-{
-    std::size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t count = ::write(fd, text.data() + written, text.size() - written);
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count <= 0)
-            return false;
-        written += static_cast<std::size_t>(count);
-    }
-    return true;
-}
-
-bool SyncFolder(const fs::path& folder)
-{
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0)
-        return false;
-    const bool synced = ::fsync(fd) == 0;
-    ::close(fd);
-    return synced;
-}
-
-// A temporary file with a unique name beside the target, written and synced, then renamed over it:
-// a crash at any point leaves either the old file or the new one, never a mix.
-bool ReplaceFile(const fs::path& file, const std::string& text, std::string& problem)
-{
-    std::string temporary = file.string() + ".XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) {
-        problem = "cannot create a temporary file: " + SystemError();
-        return false;
-    }
-    const bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
-    const std::string writeError = SystemError();
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed || ::rename(temporary.c_str(), file.c_str()) != 0) {
-        problem = "cannot write " + file.filename().string() + ": " + (written ? SystemError() : writeError);
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    return true;
 }
 
 // ---- the store of one engine ----
@@ -351,12 +298,12 @@ struct Store {
             Log::Warning("preferences not saved: they would take more than " + std::to_string(DevicePrefs::kMaxFileBytes / 1024) + " KiB");
             return false;
         }
-        const bool backedUp = soundText.empty() || soundText == text || ReplaceFile(Backup(), soundText, problem);
-        if (!backedUp || !ReplaceFile(file, text, problem)) {
+        const bool backedUp = soundText.empty() || soundText == text || SmallFile::Replace(Backup(), soundText, problem);
+        if (!backedUp || !SmallFile::Replace(file, text, problem)) {
             Log::Warning("preferences not saved: " + problem);
             return false;
         }
-        SyncFolder(file.parent_path());
+        SmallFile::SyncFolder(file.parent_path());
         soundText = text;
         savedValues = values;
         dirty = false;

@@ -190,6 +190,63 @@ MeshPtr MakePiggy()
     return std::make_shared<const Mesh>(std::move(shape.mesh));
 }
 
+// An inflatable dinghy, long along X: a tube around an oval with a floor inside. Shape 0 lets it
+// down flat on the ground (crumpled), shape 1 puffs the tube up; with both at 0 it is simply afloat.
+MeshPtr MakeBoat()
+{
+    constexpr float kLength = 0.9f;
+    constexpr float kWidth = 0.32f;
+    constexpr float kTube = 0.14f;
+    constexpr float kTubeY = 0.3f;
+    constexpr int kAround = 32;
+    constexpr int kTubeSides = 10;
+    Shape shape;
+    BlendShape flat{"Deflate", {}, {}};
+    BlendShape puff{"Inflate", {}, {}};
+    const auto centreLine = [](float angle) { return glm::vec3(std::cos(angle) * kLength, kTubeY, std::sin(angle) * kWidth); };
+    const auto add = [&](const glm::vec3& position, const glm::vec3& normal, const glm::vec2& uv, const glm::vec3& puffBy) {
+        shape.Vertex(position, normal, uv);
+        const float wrinkle = 0.015f * std::sin(position.x * 9.0f) * std::cos(position.z * 11.0f);
+        const glm::vec3 flattened(position.x * 1.04f, 0.02f + (position.y - kTubeY) * 0.08f + wrinkle, position.z * 1.12f);
+        flat.DeltaPositions.push_back(flattened - position);
+        flat.DeltaNormals.push_back(glm::vec3(0, 1, 0) - glm::normalize(normal));
+        puff.DeltaPositions.push_back(puffBy);
+        puff.DeltaNormals.push_back(glm::vec3(0.0f));
+    };
+    for (int a = 0; a <= kAround; ++a) {
+        const float angle = glm::two_pi<float>() * static_cast<float>(a) / kAround;
+        const glm::vec3 centre = centreLine(angle);
+        const glm::vec3 ahead = centreLine(angle + 0.01f) - centre;
+        const glm::vec3 outward = glm::normalize(glm::cross(ahead, glm::vec3(0, 1, 0)));
+        for (int t = 0; t <= kTubeSides; ++t) {
+            const float turn = glm::two_pi<float>() * static_cast<float>(t) / kTubeSides;
+            const glm::vec3 offset = (outward * std::cos(turn) + glm::vec3(0, std::sin(turn), 0)) * kTube;
+            add(centre + offset, offset, {static_cast<float>(a) / kAround, static_cast<float>(t) / kTubeSides}, offset * 0.18f);
+        }
+    }
+    const std::uint32_t stride = kTubeSides + 1;
+    for (std::uint32_t a = 0; a < kAround; ++a)
+        for (std::uint32_t t = 0; t < kTubeSides; ++t) {
+            const std::uint32_t first = a * stride + t;
+            shape.QuadFace(first, first + 1, first + stride + 1, first + stride);
+        }
+    const std::uint32_t middle = static_cast<std::uint32_t>(shape.mesh.Positions.size());
+    add({0, kTubeY - kTube * 0.9f, 0}, {0, 1, 0}, {0.5f, 0.5f}, glm::vec3(0.0f));
+    for (int a = 0; a <= kAround; ++a) {
+        const float angle = glm::two_pi<float>() * static_cast<float>(a) / kAround;
+        add({std::cos(angle) * kLength, kTubeY - kTube * 0.9f, std::sin(angle) * kWidth}, {0, 1, 0},
+            {0.5f + std::cos(angle) * 0.5f, 0.5f + std::sin(angle) * 0.5f}, glm::vec3(0.0f));
+    }
+    for (std::uint32_t a = 0; a < kAround; ++a)
+        shape.Triangle(middle, middle + 1 + a, middle + 2 + a);
+    shape.mesh.Name = "Prop/Boat";
+    shape.mesh.FixWinding();
+    shape.mesh.BlendShapes.push_back(std::move(flat));
+    shape.mesh.BlendShapes.push_back(std::move(puff));
+    shape.mesh.MarkChanged();
+    return std::make_shared<const Mesh>(std::move(shape.mesh));
+}
+
 MeshPtr MakeCapsule()
 {
     Shape shape;
@@ -313,6 +370,7 @@ const std::map<std::string, std::function<MeshPtr()>>& Makers()
         {"Humanoid/ForeArm", MakeForeArm},
         {"Humanoid/Leg", MakeLeg},
         {"Prop/Piggy", MakePiggy},
+        {"Prop/Boat", MakeBoat},
     };
     return makers;
 }

@@ -10,6 +10,7 @@
 #include "game/finales/EnemyCoin.h"
 #include "game/finales/FinishDamagiable.h"
 #include "game/finales/FinishHelicopterObjective.h"
+#include "game/finales/MainUISetter.h"
 #include "game/finales/MoreBallonsUI.h"
 #include "game/finales/UITopTimer.h"
 #include "game/flow/GameManager.h"
@@ -18,6 +19,7 @@
 #include "game/hud/HeadshootCounter.h"
 #include "game/shooting/Bulet.h"
 #include "game/shooting/ShootController.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Physics.h"
@@ -73,9 +75,20 @@ struct FinaleScene : testing_support::TestEngine {
         return objective;
     }
 
+    // One balloon, a budget of `darts` and the more-darts offer bound to the finale.
+    BalonObjective& OfferedFinale(int darts)
+    {
+        BallonBase& balloon = Balloon<BallonBase>("B", {0, 2, 8}, 5);
+        BalonObjective& objective = Objective({&balloon}, darts, darts);
+        offer = &engine.CreateObject("More").AddComponent<MoreBallonsUI>();
+        offer->Objective = &objective;
+        return objective;
+    }
+
     GameManager* manager = nullptr;
     ShootController* controller = nullptr;
     Player* player = nullptr;
+    MoreBallonsUI* offer = nullptr;
     int finishes = 0;
 };
 
@@ -157,10 +170,8 @@ TEST(BalloonFinale, TheLastBalloonEndsItWithDartsLeftAndADynamiteChainPaysOnlyIt
 TEST(BalloonFinale, AWatchedMoreDartsAdvertAddsFiveDartsOnceAndHidesTheOffer)
 {
     FinaleScene scene;
-    BallonBase& balloon = scene.Balloon<BallonBase>("B", {0, 2, 8}, 5);
-    BalonObjective& objective = scene.Objective({&balloon}, 3, 3);
-    MoreBallonsUI& offer = scene.engine.CreateObject("More").AddComponent<MoreBallonsUI>();
-    offer.Objective = &objective;
+    BalonObjective& objective = scene.OfferedFinale(3);
+    MoreBallonsUI& offer = *scene.offer;
     objective.IsOnThisArena();
     offer.OnRewardedAdsResult(false);
     EXPECT_EQ(objective.CurentSirings, 3);
@@ -169,6 +180,101 @@ TEST(BalloonFinale, AWatchedMoreDartsAdvertAddsFiveDartsOnceAndHidesTheOffer)
     offer.OnRewardedAdsResult(true);
     EXPECT_EQ(objective.CurentSirings, 8);
     EXPECT_FALSE(offer.Object().ActiveSelf());
+}
+
+// Darts bought while the finish waits out its delay are thrown before the level ends; once the win
+// has come, a late reward changes nothing. Either way the level is won once.
+TEST(BalloonFinale, DartsBoughtWhileTheFinishWaitsKeepPlayGoingAndTheFinishComesOnceLater)
+{
+    FinaleScene scene;
+    BalonObjective& objective = scene.OfferedFinale(1);
+    MoreBallonsUI& offer = *scene.offer;
+    scene.Frames(1);
+    objective.IsOnThisArena();
+    scene.controller->WasShoted.Invoke();
+    ASSERT_TRUE(objective.IsFinishing());
+    offer.OnRewardedAdsResult(true);
+    EXPECT_EQ(objective.CurentSirings, 5);
+    EXPECT_FALSE(objective.IsFinishing());
+    scene.Seconds(1.0);
+    EXPECT_FALSE(scene.manager->WasSeted()) << "the finish waits for the bought darts";
+    for (int dart = 0; dart < 5; ++dart)
+        scene.controller->WasShoted.Invoke();
+    EXPECT_EQ(scene.finishes, 2);
+    scene.Seconds(0.6);
+    EXPECT_TRUE(scene.manager->HasWon());
+    offer.OnRewardedAdsResult(true);
+    EXPECT_EQ(objective.CurentSirings, 0) << "one advert pays once";
+
+    FinaleScene late;
+    BalonObjective& finished = late.OfferedFinale(1);
+    late.Frames(1);
+    finished.IsOnThisArena();
+    late.controller->WasShoted.Invoke();
+    late.Seconds(0.6);
+    ASSERT_TRUE(late.manager->HasWon());
+    late.offer->OnRewardedAdsResult(true);
+    EXPECT_TRUE(finished.IsFinishing());
+    late.Seconds(1.0);
+    EXPECT_EQ(late.finishes, 1);
+}
+
+// The finale display's own looks: the counters pop in on arrival and the countdown shrinks away at
+// take-off; the headshot counter gives way to its timer variant when play begins.
+TEST(FinaleDisplay, SwapsInOnArrivalAndTheTimerGoesAtTakeOff)
+{
+    FinaleScene scene;
+    engine::GameObject* hud = scene.assets->Instantiate("ui/FinaleHud");
+    ASSERT_NE(hud, nullptr);
+    MainUISetter* display = MainUISetter::Instance();
+    ASSERT_NE(display, nullptr);
+    engine::Animator* looks = display->Anim.Get();
+    ASSERT_NE(looks, nullptr);
+    EXPECT_FALSE(looks->Enabled()) << "the level display until a finale";
+    FinishHelicopterObjective& finale = scene.engine.CreateObject("Heli").AddComponent<FinishHelicopterObjective>();
+    scene.Frames(1);
+    display->EnableHelicopterUI();
+    EXPECT_TRUE(display->TimerHeadshoots->ActiveSelf());
+    display->SetToFinishHelicopter(finale);
+    scene.Frames(2);
+    EXPECT_TRUE(looks->Enabled());
+    EXPECT_TRUE(looks->IsInState("Swap"));
+    EXPECT_TRUE(display->TimerFinish->ActiveSelf());
+    scene.Seconds(1.0);
+    EXPECT_NEAR(display->TimerFinish->GetTransform().LocalScale().x, 1.0f, 1e-3f);
+    display->DisableHelicopterFinish();
+    scene.Seconds(1.0);
+    EXPECT_TRUE(looks->IsInState("TimerOff"));
+    EXPECT_NEAR(display->TimerFinish->GetTransform().LocalScale().x, 0.0f, 1e-3f);
+    EXPECT_FALSE(display->TimerHeadshoots->ActiveSelf());
+}
+
+// The shipped runner: it runs when told, cheers when it wins, and its death adds its coins to the
+// run without counting as a kill.
+TEST(HelicopterFinale, TheShippedRunnerRunsCheersAndPaysCoinsButIsNoKill)
+{
+    FinaleScene scene;
+    engine::GameObject* copy = scene.assets->Instantiate("finales/CoinRunner");
+    ASSERT_NE(copy, nullptr);
+    copy->GetTransform().SetPosition({0.0f, 0.0f, 30.0f});
+    EnemyCoin& runner = *copy->GetComponent<EnemyCoin>();
+    engine::Animator& body = *copy->GetComponent<engine::Animator>();
+    scene.Frames(2);
+    EXPECT_TRUE(body.IsInState("Idle"));
+    runner.SetToMove();
+    scene.Seconds(0.5);
+    EXPECT_TRUE(body.IsInState("Run"));
+    EXPECT_LT(copy->GetTransform().Position().z, 30.0f);
+    runner.Win();
+    scene.Seconds(0.5);
+    EXPECT_TRUE(body.IsInState("Win"));
+    const engine::Transform* arm = copy->GetTransform().Find("Torso/ArmL");
+    ASSERT_NE(arm, nullptr);
+    EXPECT_GT(glm::abs(arm->LocalEulerAngles().z), 100.0f) << "arms up";
+    const int kills = InGameMoneyHelper::CurentKilledEnemy();
+    runner.Damage(1000.0f);
+    EXPECT_EQ(InGameMoneyHelper::CurentEarnedMoney(), runner.MoneyPrice);
+    EXPECT_EQ(InGameMoneyHelper::CurentKilledEnemy(), kills);
 }
 
 TEST(HelicopterFinale, AttackTimeGrowsWithHeadshotsUpToItsCeilingAndTheTimerShowsWholeSecondsLeft)

@@ -115,6 +115,8 @@ struct LevelPlan {
     int enemies = 0;
     // Stops the rider passes without pausing (a power-up stop finishes on arrival).
     int passed = 0;
+    // A fork: which arenas and enemies the ride meets depends on the road the bot takes.
+    bool forked = false;
 };
 
 void CountEnemies(const nlohmann::json& node, int& enemies)
@@ -137,6 +139,7 @@ LevelPlan PlanOf(int level)
                 plan.passed += stop.get<std::string>().ends_with("PowerUpStop") ? 1 : 0;
             }
     CountEnemies(root, plan.enemies);
+    plan.forked = root.dump().find("\"ChangeRoad\"") != std::string::npos;
     return plan;
 }
 
@@ -195,7 +198,9 @@ TEST_P(ShippedLevel, TheBotWinsIt)
     EXPECT_TRUE(line.contains("power_up")) << line.dump();
     // At most one revive; a revive finishes the arena where the rider died with its last enemies unkilled.
     EXPECT_LE(line["revives"].get<int>(), 1) << line.dump();
-    if (line["revives"] == 0) {
+    if (plan.forked)
+        EXPECT_FALSE(line["roads"].empty()) << "the bot took a road at the fork: " << line.dump();
+    if (line["revives"] == 0 && !plan.forked) {
         // Every stop but the start and the finish is an arena fought through (or a power-up stop).
         EXPECT_EQ(line["arenas_finished"], plan.stops - 2) << line.dump();
         EXPECT_EQ(line["stops"], plan.stops - plan.passed) << line.dump();
@@ -248,7 +253,7 @@ void WinEveryLevel(int levels, std::uint64_t seed)
         EXPECT_TRUE(line.contains("headshots")) << line.dump();
         EXPECT_LE(line["revives"].get<int>(), 1) << line.dump();
         // A revive finishes the arena where the rider died, with its last enemies unkilled.
-        if (line["revives"] == 0) {
+        if (line["revives"] == 0 && !plan.forked) {
             EXPECT_EQ(line["arenas_finished"], plan.stops - 2) << line.dump();
             EXPECT_EQ(line["stops"], plan.stops - plan.passed) << line.dump();
             EXPECT_EQ(line["kills"], plan.enemies) << line.dump();

@@ -9,6 +9,7 @@
 #include "game/offers/InMidGamePowerUpPupUpUI.h"
 #include "game/offers/InMidGamePowerUpShower.h"
 #include "game/persistence/GamePrefs.h"
+#include "game/qa/AutoplayBotPrompts.h"
 #include "game/results/ResultsScene.h"
 #include "game/services/ClickInvoke.h"
 #include "game/shooting/ShootController.h"
@@ -17,6 +18,7 @@
 #include "game/shooting/SyringeSkinData.h"
 #include "game/shooting/SyringeSkinSetter.h"
 #include "platform/core/Time.h"
+#include "platform/core/Transform.h"
 #include "platform/render/Material.h"
 
 using game::InMidGamePowerUpPupUpUI;
@@ -212,4 +214,9 @@ TEST(PowerUpPopUp, TheLevelsTriggerOpensOnlyWhereTheTestGroupAllowsAndAnAdvertIs
     engine::GameObject* shown = scene.test.engine.Find("InMidPowerUpPopUp");
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->GetComponent<InMidGamePowerUpPupUpUI>()->SkinData.Get(), scene.offered.Get());
+    // The bot meets it as a prompt and takes it, an advert being ready.
+    ASSERT_EQ(game::AutoplayBotPrompts::Showing(scene.test.engine), shown);
+    EXPECT_EQ(game::AutoplayBotPrompts::Answer(*shown), shown->GetTransform().Find("Take"));
+    shown->GetComponent<InMidGamePowerUpPupUpUI>()->OnClickedNo();
+    EXPECT_EQ(game::AutoplayBotPrompts::Showing(scene.test.engine), nullptr);
 }

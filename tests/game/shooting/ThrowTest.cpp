@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <glm/geometric.hpp>
@@ -303,9 +304,10 @@ TEST(TapToThrow, TheDartCameraFollowsEachReleasedDart)
     EXPECT_GT(glm::dot(chase.GetTransform().Forward(), glm::normalize(at - chase.GetTransform().Position())), 0.99f);
 }
 
-// A press that began on a screen, or that started the level, never throws: not while it is held,
-// not once the screen has gone or play resumes. The next press on the field throws as usual.
-TEST(TapToThrow, APressThatStartedTheLevelOrBeganOnAScreenNeverThrows)
+// A press that began on a screen, or that started the level, never fires: not while it is held,
+// not once the screen has gone or play resumes, with the throw as with the machine gun held down.
+// The next press on the field fires as usual.
+TEST(TapToThrow, APressThatStartedTheLevelOrBeganOnAScreenNeverFiresInEitherMode)
 {
     struct Case {
         const char* name;
@@ -331,21 +333,33 @@ TEST(TapToThrow, APressThatStartedTheLevelOrBeganOnAScreenNeverThrows)
          },
          [](Scene&, GameManager& manager) { manager.Revived(); }},
     };
-    for (const Case& each : cases) {
-        Scene scene;
-        GameManager& manager = scene.engine.CreateObject("Game").AddComponent<GameManager>();
-        scene.Frames(1);
-        each.before(scene, manager);
-        scene.Frames(1);
-        scene.engine.GetInput().PressFinger(0, each.pressAt);
-        scene.Frames(3);
-        each.whileHeld(scene, manager);
-        scene.Seconds(1.0);
-        EXPECT_EQ(scene.throws, 0) << each.name;
-        scene.engine.GetInput().ReleaseFinger(0);
-        scene.Frames(2);
-        EXPECT_TRUE(scene.ThrowFrom({700.0f, 1200.0f})) << each.name;
-        EXPECT_EQ(scene.throws, 1) << each.name;
+    for (const bool machineGun : {false, true}) {
+        for (const Case& each : cases) {
+            const std::string name = std::string(each.name) + (machineGun ? " (machine gun)" : " (throw)");
+            Scene scene;
+            GameManager& manager = scene.engine.CreateObject("Game").AddComponent<GameManager>();
+            if (machineGun)
+                SyringeSkinSetter::Instance()->Set(*scene.controller, *scene.assets->Data<SyringaSkinData>("shooting/skins/MachineGun"));
+            scene.Frames(1);
+            each.before(scene, manager);
+            scene.Frames(1);
+            scene.engine.GetInput().PressFinger(0, each.pressAt);
+            scene.Frames(3);
+            each.whileHeld(scene, manager);
+            scene.Seconds(1.0);
+            EXPECT_EQ(scene.throws, 0) << name;
+            scene.engine.GetInput().ReleaseFinger(0);
+            scene.Frames(2);
+            if (machineGun) {
+                scene.engine.GetInput().PressFinger(0, {700.0f, 1200.0f});
+                scene.Seconds(0.5);
+                scene.engine.GetInput().ReleaseFinger(0);
+                EXPECT_GE(scene.throws, 4) << name;
+                continue;
+            }
+            EXPECT_TRUE(scene.ThrowFrom({700.0f, 1200.0f})) << name;
+            EXPECT_EQ(scene.throws, 1) << name;
+        }
     }
 }
 

@@ -52,6 +52,9 @@ TEST_P(EveryPrimitive, IsWellFormedAndSwellsThroughBlendShapeZero)
         ASSERT_LE(glm::dot(glm::cross(b - a, c - a), n), 1e-6f) << "triangle " << t / 3;
     }
     ASSERT_GE(mesh->BlendShapeCount(), 1);
+    // The boat's shapes are its own (see below), not a swelling.
+    if (GetParam() == "Prop/Boat")
+        return;
     EXPECT_EQ(mesh->BlendShapes[0].Name, "Swell");
     EXPECT_EQ(mesh->BlendShapes[0].DeltaPositions.size(), mesh->Positions.size());
 
@@ -81,6 +84,30 @@ INSTANTIATE_TEST_SUITE_P(Primitives, EveryPrimitive, ::testing::ValuesIn(Primiti
                              std::erase(name, '/');
                              return name;
                          });
+
+TEST(Primitives, TheBoatLiesFlatAtShapeZeroAndPuffsUpAtShapeOne)
+{
+    testing_support::TestEngine test;
+    MeshRenderer& boat = AddRenderer(test, "Prop/Boat");
+    ASSERT_EQ(boat.BlendShapeCount(), 2);
+    const auto height = [&boat] {
+        float low = 1e9f, high = -1e9f;
+        for (const glm::vec3& p : boat.DeformedPositions()) {
+            low = std::min(low, p.y);
+            high = std::max(high, p.y);
+        }
+        return high - low;
+    };
+    const float afloat = height();
+    const float length = Width(boat.DeformedPositions());
+    EXPECT_NEAR(length, 2.08f, 0.02f) << "long along X, as its inflated collider";
+    boat.SetBlendShapeWeight(0, 100.0f);
+    EXPECT_LT(height(), afloat * 0.3f) << "let down flat";
+    boat.SetBlendShapeWeight(0, 0.0f);
+    boat.SetBlendShapeWeight(1, 100.0f);
+    EXPECT_GT(height(), afloat * 1.1f) << "puffed up";
+    EXPECT_GT(Width(boat.DeformedPositions()), length);
+}
 
 TEST(MeshRenderer, WeightChangesShowInTheDeformedVerticesAtOnce)
 {

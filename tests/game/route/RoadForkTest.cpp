@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include "game/route/ChangeRoad.h"
+#include "game/route/RoadSign.h"
+#include "game/route/SetToNeededRoadPoint.h"
+#include "game/route/RouteScene.h"
+
+using namespace game;
+using testing_support::RouteScene;
+
+namespace {
+
+// The route scene (the main road: start, arena 1, the fork at arena 2, arena 3) with a side road
+// that leaves from the fork and holds two arenas of its own.
+struct ForkScene {
+    ForkScene() : scene({0, 1, 0, 1}, false)
+    {
+        engine::Engine& engine = scene.test.engine;
+        side = &engine.CreateObject("Side").AddComponent<engine::Spline>();
+        for (int i = 0; i < 3; ++i) {
+            engine::SplineControlPoint& point = side->AppendControlPoint({10.0f * static_cast<float>(i), 0.0f, 40.0f + 5.0f * static_cast<float>(i)});
+            point.MakeSharp();
+            if (i == 0)
+                continue;
+            MovingArena& arena = point.Object().AddComponent<MovingArena>();
+            sideArenas.push_back(&arena);
+            IObjective& objective = engine.CreateObject("Guard", &point.GetTransform()).AddComponent<IObjective>();
+            arena.Objectives.push_back(&objective);
+            sideObjectives.push_back(&objective);
+        }
+        engine::GameObject& forkArena = scene.arenas[2]->Object();
+        left = &engine.CreateObject("SignLeft", &forkArena.GetTransform()).AddComponent<RoadSign>();
+        right = &engine.CreateObject("SignRight", &forkArena.GetTransform()).AddComponent<RoadSign>();
+        fork = &engine.CreateObject("Fork", &forkArena.GetTransform()).AddComponent<ChangeRoad>();
+        fork->LeftSign = left;
+        fork->RightSign = right;
+        fork->Left.Spline = scene.route;
+        fork->Right.Spline = side;
+        for (MovingArena* arena : sideArenas)
+            fork->Right.OllArena.push_back(arena);
+        scene.arenas[2]->Objectives.push_back(fork);
+        scene.test.Frames(1);
+        scene.mover->SetStartGame();
+    }
+
+    void RideToTheFork()
+    {
+        scene.RideToNextStop();
+        scene.Kill(1);
+        scene.RideToNextStop();
+    }
+    bool OnSide() const { return scene.follower->GetSpline() == side; }
+
+    RouteScene scene;
+    engine::Spline* side = nullptr;
+    std::vector<MovingArena*> sideArenas;
+    std::vector<IObjective*> sideObjectives;
+    RoadSign* left = nullptr;
+    RoadSign* right = nullptr;
+    ChangeRoad* fork = nullptr;
+};
+
+}
+
+TEST(RoadFork, TheRiderWaitsAtTheForkUntilASignIsShot)
+{
+    ForkScene fork;
+    fork.RideToTheFork();
+    ASSERT_TRUE(fork.scene.StoppedAt(2));
+    fork.scene.test.Seconds(3.0);
+    EXPECT_TRUE(fork.scene.StoppedAt(2)) << "no sign, no road";
+    EXPECT_TRUE(fork.fork->IsAlive());
+
+    fork.right->Damaged();
+    EXPECT_FALSE(fork.fork->IsAlive());
+    EXPECT_TRUE(fork.OnSide());
+    EXPECT_EQ(fork.scene.mover->CurentArena, 0);
+    fork.scene.RideToNextStop();
+    EXPECT_EQ(fork.scene.mover->ActualArena.Get(), fork.sideArenas[0]);
+    EXPECT_NEAR(fork.scene.RiderZ(), 45.0f, 1e-3f);
+}
+
+TEST(RoadFork, ASignShotBeforeArrivalSwitchesTheMomentTheRiderGetsThere)
+{
+    ForkScene fork;
+    fork.scene.RideToNextStop();
+    fork.right->Damaged();
+    EXPECT_FALSE(fork.OnSide());
+    fork.scene.Kill(1);
+    fork.scene.RideToNextStop();
+    EXPECT_TRUE(fork.OnSide());
+    EXPECT_EQ(fork.scene.mover->ActualArena.Get(), fork.sideArenas[0]);
+}
+
+TEST(RoadFork, TheRoadTheRiderIsOnSimplyGoesOn)
+{
+    ForkScene fork;
+    fork.RideToTheFork();
+    fork.left->Damaged();
+    EXPECT_FALSE(fork.OnSide());
+    fork.scene.RideToNextStop();
+    EXPECT_TRUE(fork.scene.StoppedAt(3));
+}
+
+// A sign takes one dart; once the road is taken the other sign changes nothing either.
+TEST(RoadFork, ASignShotTwiceOrBothSignsSwitchOnce)
+{
+    ForkScene fork;
+    int choices = 0;
+    fork.right->OnDamaged.AddListener([&] { ++choices; });
+    fork.RideToTheFork();
+    fork.right->Damaged();
+    ASSERT_TRUE(fork.OnSide());
+    fork.scene.RideToNextStop();
+    const float at = fork.scene.RiderZ();
+    fork.left->Damaged();
+    EXPECT_TRUE(fork.OnSide()) << "the left sign after the switch";
+    EXPECT_NEAR(fork.scene.RiderZ(), at, 1e-3f);
+    EXPECT_EQ(choices, 1);
+}
+
+TEST(RoadFork, TheLookPointIsWhereTheCameraTurnsAtTheFork)
+{
+    ForkScene fork;
+    engine::GameObject& look = fork.scene.test.engine.CreateObject("Look");
+    look.GetTransform().SetPosition({1.0f, 2.0f, 48.0f});
+    EXPECT_EQ(fork.fork->GetPosition(), fork.fork->GetTransform().Position());
+    fork.fork->LookPoint = &look.GetTransform();
+    EXPECT_EQ(fork.fork->GetPosition(), glm::vec3(1.0f, 2.0f, 48.0f));
+}
+
+TEST(SwitchPoint, JoinsTheMainRoadAtItsNearestPointWithTheArenaThatHoldsIt)
+{
+    ForkScene fork;
+    // The second side arena is the join: the main road passes it at z 50.
+    IObjective* guard = fork.sideObjectives[1];
+    SetToNeededRoadPoint& join = guard->Object().AddComponent<SetToNeededRoadPoint>();
+    join.GetTransform().SetPosition({0.0f, 0.0f, 50.0f});
+    fork.sideArenas[1]->Objectives = {&join};
+    join.NewRoad.Spline = fork.scene.route;
+    join.NewRoad.OllArena = {fork.scene.arenas[3], fork.sideArenas[1]};
+    join.TrayToCalculateSetedPosition = true;
+    join.TrayToCalculateSetedIndex = true;
+
+    fork.RideToTheFork();
+    fork.right->Damaged();
+    fork.scene.RideToNextStop();
+    fork.sideObjectives[0]->ObjectiveFinish();
+    fork.scene.RideToNextStop();
+    // Reaching the join finished it at once and put the rider on the main road, on to its last arena.
+    EXPECT_FALSE(fork.OnSide());
+    EXPECT_NEAR(join.NewRoad.SplinePosition, 50.0f / 60.0f, 1e-3f);
+    EXPECT_EQ(join.NewRoad.StartArenaIndex, 1);
+    EXPECT_TRUE(fork.scene.StoppedAt(3));
+    EXPECT_NEAR(fork.scene.RiderZ(), 60.0f, 1e-3f);
+    EXPECT_EQ(fork.scene.mover->CurentArena, 0);
+}
+
+TEST(SwitchPoint, OnTheRoadItNamesItDoesNothingUnlessAskedTo)
+{
+    for (const bool changeIfEqual : {false, true}) {
+        RouteScene scene({0, 0, 1}, false);
+        SetToNeededRoadPoint& point = scene.test.engine.CreateObject("Point", &scene.arenas[1]->GetTransform()).AddComponent<SetToNeededRoadPoint>();
+        scene.arenas[1]->Objectives.push_back(&point);
+        point.NewRoad.Spline = scene.route;
+        point.NewRoad.OllArena = {scene.arenas[2]};
+        point.NewRoad.SplinePosition = 0.9f;
+        point.NewRoad.ChangeIfEgall = changeIfEqual;
+        scene.test.Frames(1);
+        scene.mover->SetStartGame();
+        scene.RideToNextStop();
+        EXPECT_FALSE(point.IsAlive());
+        EXPECT_TRUE(scene.StoppedAt(2));
+        // Asked to, the point put the rider on the road's own arena list (the last arena only).
+        EXPECT_EQ(scene.mover->Objectives.size(), changeIfEqual ? 1u : 3u);
+        EXPECT_EQ(scene.mover->CurentArena, changeIfEqual ? 0 : 2);
+    }
+}
