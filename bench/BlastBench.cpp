@@ -1,9 +1,10 @@
 // Ten dynamite barrels going off in a chain among 30 shipped enemies: the time of each frame that
 // holds a blast (its physics step, the blast's queries, pushes and bursts), against the 20 ms step.
+// Frames are timed in the thread's CPU time, so a busy machine does not count against them.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -21,6 +22,13 @@ namespace {
 constexpr int kBlastBenchEnemies = 30;
 constexpr int kBlastBenchBarrels = 10;
 constexpr double kBlastBenchStepMs = 20.0;
+
+double BlastBenchCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 struct BlastArena {
     std::unique_ptr<engine::Engine> engine = std::make_unique<engine::Engine>();
@@ -64,10 +72,12 @@ struct BlastArena {
 };
 
 // Each iteration builds the arena, sets the first barrel off and times every frame in which a barrel
-// explodes; the reported time is the mean of those frames, the counters their worst share of the step.
+// explodes; the reported time is the mean of those frames, the counters their mean and worst share of the step.
 void BlastChain(benchmark::State& state)
 {
     double worstShare = 0.0;
+    double sumShare = 0.0;
+    int measured = 0;
     int blasts = 0;
     for (auto _ : state) {
         BlastArena arena;
@@ -75,11 +85,11 @@ void BlastChain(benchmark::State& state)
         int blastFrames = 0;
         for (int frame = 0; frame < 60 * 20 && arena.Standing() > 0; ++frame) {
             const int before = arena.Standing();
-            const auto start = std::chrono::steady_clock::now();
+            const double start = BlastBenchCpuSeconds();
             if (frame == 0)
                 arena.barrels.front()->Babum();
             arena.Frames(1);
-            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            const double seconds = BlastBenchCpuSeconds() - start;
             if (arena.Standing() == before && frame > 0)
                 continue;
             blastSeconds += seconds;
@@ -87,8 +97,12 @@ void BlastChain(benchmark::State& state)
             worstShare = std::max(worstShare, seconds * 1000.0 / kBlastBenchStepMs);
         }
         blasts = blastFrames;
-        state.SetIterationTime(blastFrames ? blastSeconds / blastFrames : 0.0);
+        const double mean = blastFrames ? blastSeconds / blastFrames : 0.0;
+        sumShare += mean * 1000.0 / kBlastBenchStepMs;
+        ++measured;
+        state.SetIterationTime(mean);
     }
+    state.counters["mean_share_of_step"] = measured ? sumShare / measured : 0.0;
     state.counters["blast_frames"] = blasts;
     state.counters["worst_share_of_step"] = worstShare;
 }

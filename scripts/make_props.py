@@ -321,7 +321,7 @@ def jet():
                 {**mesh("Flame", "Cone", "JetFlame", (0, 1.3, 0), scale=(0.8, 2.2, 0.8), shadows=False), "active": False},
                 {"name": "Volume", "rotation": [-90, 0, 0], "components": [
                     {"type": "CapsuleCollider", "IsTrigger": True, "Radius": 0.6, "Height": 3.0, "Direction": 2, "Center": [0, 0, 1.5]},
-                    {"type": "DuicaDamage", "Power": 400, "IsEnabled": False}]}]}
+                    {"type": "DuicaDamage", "Power": 1500, "IsEnabled": False}]}]}
 
 
 def spikes():

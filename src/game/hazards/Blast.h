@@ -2,6 +2,7 @@
 #include <glm/vec3.hpp>
 
 namespace engine {
+class Component;
 class GameObject;
 }
 
@@ -25,8 +26,13 @@ struct BlastSettings {
 class Blast {
 public:
     static void Explode(const glm::vec3& centre, const BlastSettings& settings);
-    // Only the push (used by force props that hurt nothing).
-    static void Push(const glm::vec3& centre, float radius, float force);
+    // What a barrel or a bomb dart does as it goes off: the blast where it stands, the "Boom" feedback
+    // when asked, its effect set free, and its object removed.
+    static void GoOff(engine::Component& source, const BlastSettings& settings, engine::GameObject* effect, bool feedback = true);
+    // Shows an explosion's effect and frees it from what blew up, so it outlives that object.
+    static void ShowEffect(engine::GameObject* effect);
+    // The "Boom" feedback, when the level shows feedback texts.
+    static void PlayFeedback();
     // The enemy body part a hit volume belongs to: its own, or the part its hit zone passes hits to.
     static CharacterPartController* PartOf(engine::GameObject& object);
 };

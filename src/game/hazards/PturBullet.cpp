@@ -9,8 +9,6 @@
 #include "game/enemies/Enemy.h"
 #include "game/flow/Player.h"
 #include "game/hazards/Blast.h"
-#include "game/hazards/PropSwelling.h"
-#include "game/hud/FeedbackText.h"
 #include "game/route/MovingController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
@@ -103,7 +101,7 @@ bool PturBullet::GoOff()
     gone_ = true;
     flying_ = false;
     StopSequence(flight_);
-    PropSwelling::SetOff(ExplousuionParticles.Get());
+    Blast::ShowEffect(ExplousuionParticles.Get());
     return true;
 }
 
@@ -148,8 +146,7 @@ void PturBullet::DealDamage()
 void PturBullet::Explode()
 {
     Blast::Explode(GetTransform().Position(), {Radius, kRocketBlastForce, DealDamageToIdamagiable, DamageValue});
-    if (FeedbackText* feedback = FeedbackText::Instance())
-        feedback->PlayBabum();
+    Blast::PlayFeedback();
 }
 
 void PturBullet::Register(engine::Registry& registry)

@@ -13,6 +13,7 @@
 #include "game/hazards/SaveMeDamage.h"
 #include "game/hazards/SaveMeObjective.h"
 #include "game/hazards/ShieldSetter.h"
+#include "game/hazards/SwellingProp.h"
 #include "game/hazards/TNT.h"
 #include "game/hazards/TestMoveShield.h"
 
@@ -20,6 +21,7 @@ namespace game {
 
 void RegisterHazards(engine::Registry& registry)
 {
+    SwellingProp::Register(registry);
     TNT::Register(registry);
     DestructableUmflabile::Register(registry);
     PiggyCoinBonus::Register(registry);

@@ -1,5 +1,6 @@
 #include "game/powerups/RegisterPowerups.h"
 
+#include "game/powerups/FusedPowerUp.h"
 #include "game/powerups/RocketExplousionObject.h"
 #include "game/powerups/RocketPowerUp.h"
 #include "game/powerups/SoskaPowerUp.h"
@@ -12,6 +13,7 @@ namespace game {
 
 void RegisterPowerups(engine::Registry& registry)
 {
+    FusedPowerUp::Register(registry);
     TntPowerUp::Register(registry);
     RocketPowerUp::Register(registry);
     RocketExplousionObject::Register(registry);

@@ -1,7 +1,6 @@
 #include "game/powerups/RocketPowerUp.h"
 
 #include "game/powerups/RocketExplousionObject.h"
-#include "game/shooting/Bulet.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Transform.h"
 #include "platform/reflect/Registry.h"
@@ -14,15 +13,6 @@ constexpr float kRocketDartSeconds = 7.0f;
 
 }
 
-void RocketPowerUp::Awake()
-{
-    curentBullet_ = GetComponent<Bulet>();
-    if (!curentBullet_)
-        return;
-    curentBullet_->OnFlay.AddListener(*this, [this] { EnableFlayTimer(BabumTimeNotEntered); });
-    curentBullet_->OnInject.AddListener(*this, [this] { EnableFlayTimer(BabumTimeEntered); });
-}
-
 void RocketPowerUp::Babum()
 {
     if (Exploded)
@@ -32,7 +22,7 @@ void RocketPowerUp::Babum()
         // Only the explosion objects active now take this dart's settings; the others keep their own.
         for (RocketExplousionObject* rocket : strike->GetComponentsInChildren<RocketExplousionObject>()) {
             rocket->DamageDeal = DamageDeal;
-            rocket->AddingForce = addingForce_;
+            rocket->AddingForce = AddingForce();
             rocket->Radius = Radius;
         }
         strike->SetActive(true);
@@ -45,16 +35,7 @@ void RocketPowerUp::Babum()
 
 void RocketPowerUp::Register(engine::Registry& registry)
 {
-    registry.Component<RocketPowerUp>("RocketPowerUp")
-        .Field("DamageDeal", &RocketPowerUp::DamageDeal)
-        .Field("AddingForce", &RocketPowerUp::addingForce_)
-        .Field("Radius", &RocketPowerUp::Radius)
-        .Field("Exploded", &RocketPowerUp::Exploded)
-        .Field("BabumTimeEntered", &RocketPowerUp::BabumTimeEntered)
-        .Field("BabumTimeNotEntered", &RocketPowerUp::BabumTimeNotEntered)
-        .Field("RocketPlayable", &RocketPowerUp::RocketPlayable)
-        .Method("Babum", &RocketPowerUp::Babum)
-        .Method("EnableFlayTimer", &RocketPowerUp::EnableFlayTimer);
+    registry.Component<RocketPowerUp>("RocketPowerUp").Inherits<FusedPowerUp>().Field("RocketPlayable", &RocketPowerUp::RocketPlayable);
 }
 
 }

@@ -184,7 +184,7 @@ void AutoplayBot::StartLevel()
     dartInHand_ = nullptr;
     darts_ = revives_ = kills_ = coins_ = headshots_ = 0;
     coinsBeforeFinale_ = -1;
-    aimedAt_.clear();
+    aimed_.Clear();
     hazards_.NewLevel(*this);
     levelStartSeconds_ = Now();
     Tap(engine::Input::ScreenSize() * glm::vec2(0.5f, 0.5f));
@@ -448,27 +448,27 @@ void AutoplayBot::Aim()
     const glm::vec3 from = ReleasePoint(*mode);
     hazards_.Survey(GetEngine());
     std::optional<glm::vec2> point;
-    if (const std::optional<glm::vec3> prop = hazards_.PickTarget(GetEngine(), from, now))
+    if (const std::optional<glm::vec3> prop = hazards_.PickTarget(GetEngine(), from, now, aimed_))
         point = TapPointAt(*prop, nullptr, *mode);
     if (CharacterPartController* part = point ? nullptr : PickTarget(from)) {
         point = TapPointAt(part->Parts.front()->GetTransform().Position(), part->GetComponentInParent<Enemy>(), *mode);
         if (point)
-            aimedAt_[part] = now;
+            aimed_.Aimed(part, now, kRetargetSeconds);
     }
     if (!point)
-        if (const std::optional<glm::vec3> shield = hazards_.ShieldToBreak(GetEngine(), from, now))
+        if (const std::optional<glm::vec3> shield = hazards_.ShieldToBreak(GetEngine(), from, now, aimed_))
             point = TapPointAt(*shield, nullptr, *mode);
     if (!point)
-        if (const auto route = routes_.Target([this, now](const void* target) { return Fresh(target, now); })) {
+        if (const auto route = routes_.Target([this, now](const void* target) { return aimed_.Fresh(target, now); })) {
             point = TapPointAt(route->first, nullptr, *mode);
             if (point)
-                aimedAt_[route->second] = now;
+                aimed_.Aimed(route->second, now, kRetargetSeconds);
         }
     if (!point)
         if (const auto finale = FinaleTarget()) {
             point = TapPointAt(finale->first, nullptr, *mode);
             if (point)
-                aimedAt_[finale->second] = now;
+                aimed_.Aimed(finale->second, now, kRetargetSeconds);
         }
     if (!point)
         return;
@@ -514,7 +514,7 @@ CharacterPartController* AutoplayBot::PickTarget(const glm::vec3& from)
         for (CharacterPartController* part : enemy->Object().GetComponentsInChildren<CharacterPartController>()) {
             if (!part->IsAlive || part->Parts.empty() || !part->Parts.front())
                 continue;
-            if (const auto aimed = aimedAt_.find(part); aimed != aimedAt_.end() && now - aimed->second < kRetargetSeconds)
+            if (!aimed_.Fresh(part, now))
                 continue;
             if (hazards_.Blocked(from, part->Parts.front()->GetTransform().Position()))
                 continue;
@@ -580,19 +580,13 @@ std::optional<glm::vec2> AutoplayBot::TapPointAt(glm::vec3 target, const Enemy* 
 std::optional<std::pair<glm::vec3, const void*>> AutoplayBot::FinaleTarget() const
 {
     const float now = engine::Time::GameTime();
-    const auto fresh = [this, now](const void* target) { return Fresh(target, now); };
+    const auto fresh = [this, now](const void* target) { return aimed_.Fresh(target, now); };
     if (auto balloon = BotBalloonFinale::PickTarget(GetEngine(), fresh))
         return balloon;
     // The fill-up target takes every dart: a dose on its way does not make it wait.
     if (const auto fill = BotFillFinale::Target(GetEngine()))
         return std::make_pair(*fill, static_cast<const void*>(nullptr));
     return std::nullopt;
-}
-
-bool AutoplayBot::Fresh(const void* target, float now) const
-{
-    const auto aimed = aimedAt_.find(target);
-    return aimed == aimedAt_.end() || now - aimed->second >= kRetargetSeconds;
 }
 
 // The earnings when the rider stops at the last arena, so the line can tell what the finale paid.

@@ -1,6 +1,5 @@
 #pragma once
 #include "game/qa/BotHelicopterFinale.h"
-#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -11,6 +10,7 @@
 
 #include "game/qa/AutoplayHazards.h"
 #include "game/qa/AutoplayOffers.h"
+#include "game/qa/BotAimMemory.h"
 #include "game/qa/AutoplayShopper.h"
 #include "game/qa/BotRoutes.h"
 #include "platform/core/AutoplayDriver.h"
@@ -81,8 +81,6 @@ private:
     std::optional<glm::vec2> TapPointAt(glm::vec3 target, const Enemy* walker, const ShootLogicSimple& mode) const;
     // A balloon or the fill-up target, when no enemy is left to aim at.
     std::optional<std::pair<glm::vec3, const void*>> FinaleTarget() const;
-    // No dart aimed at this target is still on its way.
-    bool Fresh(const void* target, float now) const;
     void WatchFinale();
     std::string FinaleKind() const;
 
@@ -121,8 +119,8 @@ private:
     glm::vec3 releaseFromCamera_{0.0f};
     bool knowsRelease_ = false;
     float aimedDartTime_ = 0.0f;
-    // When each part (or balloon) was last aimed at, so a dart on its way is not followed by another.
-    std::map<const void*, double> aimedAt_;
+    // Parts, balloons and props a dart is on its way to (the hazard picks share it).
+    BotAimMemory aimed_;
     BotHelicopterFinale gunner_;
     // The run's earnings when the rider reached the finale, or -1 before.
     int coinsBeforeFinale_ = -1;

@@ -17,7 +17,10 @@
 #include "game/powerups/SoskaPowerUp.h"
 #include "game/powerups/TntPowerUp.h"
 #include "game/powerups/UfoBullet.h"
+#include "game/qa/BotAimMemory.h"
 #include "game/shooting/Bulet.h"
+#include "game/shooting/ShootController.h"
+#include "game/shooting/ShootingLogicMachineGun.h"
 #include "game/shooting/SyringeSkinData.h"
 #include "game/shooting/SyringeSkinSetter.h"
 #include "platform/assets/AssetDatabase.h"
@@ -90,52 +93,52 @@ void AutoplayHazards::NewLevel(engine::Component& owner)
 {
     used_.clear();
     bonusKills_ = 0;
-    aimedAt_.clear();
     if (listening_)
         return;
     listening_ = true;
     HeadshootCounter::WasBonusNumberChanged().Add(owner, [this](int, glm::vec3) { ++bonusKills_; });
 }
 
-// However the power-up came (an offer, the command line, a stop of the level), the dart shows it.
+// However the power-up came (an offer, the command line, a stop of the level), the dart or the gun in
+// hand shows it; a level that changes power-ups on the way reports each, in the order they came.
 void AutoplayHazards::NotePowerUp(const Bulet* held)
 {
-    if (!held)
+    const ShootController* shooter = ShootController::Instance();
+    std::string name;
+    if (shooter && dynamic_cast<const ShootingLogicMachineGun*>(shooter->ActoalShooting.Get()))
+        name = "MachineGun";
+    else if (!held)
         return;
-    if (held->GetComponent<TntPowerUp>())
-        used_ = "Dynamite";
+    else if (held->GetComponent<TntPowerUp>())
+        name = "Dynamite";
     else if (held->GetComponent<RocketPowerUp>())
-        used_ = "Rocket";
+        name = "Rocket";
     else if (held->GetComponent<SoskaPowerUp>())
-        used_ = "Swallow";
+        name = "Swallow";
     else if (held->GetComponent<UfoBullet>())
-        used_ = "Ufo";
-}
-
-bool AutoplayHazards::Fresh(const void* target, float now) const
-{
-    const auto aimed = aimedAt_.find(target);
-    return aimed == aimedAt_.end() || now > aimed->second;
+        name = "Ufo";
+    if (!name.empty() && ("+" + used_ + "+").find("+" + name + "+") == std::string::npos)
+        used_ += (used_.empty() ? "" : "+") + name;
 }
 
 // Rockets in flight first (they hurt), then piggy banks not yet inflating (their arena waits for
 // them), then barrels among enough walking enemies to pay.
-std::optional<glm::vec3> AutoplayHazards::PickTarget(engine::Engine& engine, const glm::vec3& from, float now)
+std::optional<glm::vec3> AutoplayHazards::PickTarget(engine::Engine& engine, const glm::vec3& from, float now, BotAimMemory& aimed)
 {
     const Player* player = Player::Instance();
     if (!player)
         return std::nullopt;
     const glm::vec3 rider = player->GetTransform().Position();
     const auto choose = [&](const void* target, const glm::vec3& at, float retarget) -> std::optional<glm::vec3> {
-        aimedAt_[target] = now + retarget;
+        aimed.Aimed(target, now, retarget);
         return at;
     };
     for (PturBullet* rocket : engine.FindComponents<PturBullet>())
-        if (rocket->IsFlying() && Fresh(rocket, now) && !Blocked(from, rocket->GetTransform().Position()))
+        if (rocket->IsFlying() && aimed.Fresh(rocket, now) && !Blocked(from, rocket->GetTransform().Position()))
             return choose(rocket, rocket->GetTransform().Position(), kHazardBotRocketRetarget);
     for (PiggyCoinBonus* piggy : engine.FindComponents<PiggyCoinBonus>()) {
         const glm::vec3 at = piggy->GetPosition() + glm::vec3(0.0f, 0.65f, 0.0f);
-        if (!piggy->Exploded && !piggy->IsInflating() && Fresh(piggy, now) && glm::distance(at, rider) < kHazardBotReach &&
+        if (!piggy->Exploded && !piggy->IsInflating() && aimed.Fresh(piggy, now) && glm::distance(at, rider) < kHazardBotReach &&
             !Blocked(from, at))
             return choose(piggy, at, kHazardBotRetarget);
     }
@@ -143,7 +146,7 @@ std::optional<glm::vec3> AutoplayHazards::PickTarget(engine::Engine& engine, con
     for (TNT* barrel : engine.FindComponents<TNT>()) {
         const glm::vec3 at = barrel->GetTransform().Position() + glm::vec3(0.0f, 0.65f, 0.0f);
         const auto near = std::count_if(enemies.begin(), enemies.end(), [&](const Enemy* enemy) { return WalksNear(*enemy, at, barrel->Radius); });
-        if (!barrel->Exploded && barrel->CurentHealth >= barrel->MaxHealth && near >= kHazardBotBarrelCrowd && Fresh(barrel, now) &&
+        if (!barrel->Exploded && barrel->CurentHealth >= barrel->MaxHealth && near >= kHazardBotBarrelCrowd && aimed.Fresh(barrel, now) &&
             !Blocked(from, at))
             return choose(barrel, at, kHazardBotRetarget);
     }
@@ -167,13 +170,13 @@ bool AutoplayHazards::Blocked(const glm::vec3& from, const glm::vec3& to) const
 }
 
 // When no part of any enemy can be reached around the shields, a shield that breaks is worth a dart.
-std::optional<glm::vec3> AutoplayHazards::ShieldToBreak(engine::Engine& engine, const glm::vec3& from, float now)
+std::optional<glm::vec3> AutoplayHazards::ShieldToBreak(engine::Engine& engine, const glm::vec3& from, float now, BotAimMemory& aimed)
 {
     for (Armor* shield : engine.FindComponents<Armor>()) {
         const Enemy* bearer = shield->GetComponentInParent<Enemy>();
-        if (!shield->DestroyOnShoot || !bearer || !bearer->NeedMove || !Fresh(shield, now))
+        if (!shield->DestroyOnShoot || !bearer || !bearer->NeedMove || !aimed.Fresh(shield, now))
             continue;
-        aimedAt_[shield] = now + kHazardBotRetarget;
+        aimed.Aimed(shield, now, kHazardBotRetarget);
         return shield->GetTransform().Position();
     }
     return std::nullopt;

@@ -1,5 +1,4 @@
 #pragma once
-#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -16,6 +15,7 @@ class Engine;
 
 namespace game {
 
+class BotAimMemory;
 class Bulet;
 class GameManager;
 
@@ -31,29 +31,28 @@ public:
 
     // Starts counting bonus kills for a new level; the owner holds the listener.
     void NewLevel(engine::Component& owner);
-    // Called every frame of play with the dart in the hand: remembers the power-up it carries.
+    // Called every frame of play with the dart in the hand: remembers the power-ups it carries (or the
+    // machine gun), joined by "+" when a level brings more than one.
     void NotePowerUp(const Bulet* held);
     const std::string& PowerUpUsed() const { return used_; }
     int BonusKills() const { return bonusKills_; }
 
     // Notes where the hostages and shields stand, once per aim (the checks below read it).
     void Survey(engine::Engine& engine);
-    // A prop worth a dart before any enemy part, seen from the dart's release point.
-    std::optional<glm::vec3> PickTarget(engine::Engine& engine, const glm::vec3& from, float now);
+    // A prop worth a dart before any enemy part, seen from the dart's release point; it goes into the
+    // bot's aim memory, and props a dart is on its way to are passed over.
+    std::optional<glm::vec3> PickTarget(engine::Engine& engine, const glm::vec3& from, float now, BotAimMemory& aimed);
     // A hostage or a shield stands too near the straight line from the release point to the target.
     bool Blocked(const glm::vec3& from, const glm::vec3& to) const;
     // A breakable shield to shoot when nothing else can be reached.
-    std::optional<glm::vec3> ShieldToBreak(engine::Engine& engine, const glm::vec3& from, float now);
+    std::optional<glm::vec3> ShieldToBreak(engine::Engine& engine, const glm::vec3& from, float now, BotAimMemory& aimed);
 
 private:
-    bool Fresh(const void* target, float now) const;
-
     int powerUp_ = -1;
     engine::Ref<GameManager> givenIn_;
     std::string used_;
     int bonusKills_ = 0;
     bool listening_ = false;
-    std::map<const void*, float> aimedAt_;
     // Centres of what a dart must pass clear of, with the clearance each needs.
     std::vector<std::pair<glm::vec3, float>> obstacles_;
 };

@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "game/enemies/Enemy.h"
 #include "game/finales/EnemyCoin.h"
 #include "game/finales/FinishHelicopterObjective.h"
 #include "game/flow/Player.h"
@@ -45,6 +46,24 @@ EnemyCoin* BotHelicopterFinale::Nearest(const engine::Engine& engine) const
     return nearest;
 }
 
+// The runner nearest the player; with none (the gun taken as a power-up in an ordinary arena), the
+// nearest walking enemy.
+std::optional<glm::vec3> BotHelicopterFinale::Target(const engine::Engine& engine) const
+{
+    if (const EnemyCoin* runner = Nearest(engine))
+        return runner->GetTransform().Position();
+    const Player* player = Player::Instance();
+    std::optional<glm::vec3> nearest;
+    for (const Enemy* enemy : engine.FindComponents<Enemy>()) {
+        if (!player || !enemy->isAlive || !enemy->NeedMove)
+            continue;
+        const glm::vec3 at = enemy->GetTransform().Position();
+        if (!nearest || glm::distance(at, player->GetTransform().Position()) < glm::distance(*nearest, player->GetTransform().Position()))
+            nearest = at;
+    }
+    return nearest;
+}
+
 void BotHelicopterFinale::Play(engine::Engine& engine)
 {
     const ShootController* shooter = ShootController::Instance();
@@ -57,8 +76,8 @@ void BotHelicopterFinale::Play(engine::Engine& engine)
     }
     const glm::vec2 size = engine::Input::ScreenSize();
     glm::vec2 point = size * glm::vec2(0.5f, 0.45f);
-    if (const EnemyCoin* runner = Nearest(engine)) {
-        const glm::vec3 screen = camera->WorldToScreenPoint(runner->GetTransform().Position() + glm::vec3(0, kRunnerChest, 0));
+    if (const std::optional<glm::vec3> target = Target(engine)) {
+        const glm::vec3 screen = camera->WorldToScreenPoint(*target + glm::vec3(0, kRunnerChest, 0));
         if (screen.z > 0.0f)
             point = glm::vec2(screen.x, screen.y - gun->Padding * size.y);
     }

@@ -1,4 +1,8 @@
 #pragma once
+#include <optional>
+
+#include <glm/vec3.hpp>
+
 #include "platform/core/Ref.h"
 
 namespace engine {
@@ -10,7 +14,7 @@ namespace game {
 class EnemyCoin;
 class ShootingLogicMachineGun;
 
-// How the bot plays the helicopter finale with the machine gun: a finger put down to start the
+// How the bot plays the machine gun (the helicopter finale's, or the power-up): a finger put down to start the
 // attack, then held on the runner nearest the player (under the gun's raised aim) until none is left.
 class BotHelicopterFinale {
 public:
@@ -25,6 +29,7 @@ public:
 
 private:
     EnemyCoin* Nearest(const engine::Engine& engine) const;
+    std::optional<glm::vec3> Target(const engine::Engine& engine) const;
 
     bool holding_ = false;
 };

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "HazardScene.h"
 #include "game/hazards/Blast.h"
 #include "game/hazards/DestructableUmflabile.h"
 #include "game/hazards/TNT.h"
-#include "game/powerups/TntPowerUp.h"
+#include "game/powerups/FusedPowerUp.h"
 #include "platform/core/Time.h"
 #include "game/shooting/Bulet.h"
 #include "platform/core/Ref.h"
@@ -104,14 +106,16 @@ TEST(Blast, AChainOfBarrelsCountsEachEnemyOnce)
 
 struct FuseCase {
     const char* name;
+    const char* dart;
     bool hitsATarget;
-    double explodesAfter;
+    double goesOffAfter;
 };
 
-class DynamiteFuse : public ::testing::TestWithParam<FuseCase> {};
+class ExplosiveDartFuse : public ::testing::TestWithParam<FuseCase> {};
 
-// The fuse runs from the throw (10 s), or from the injection (1 s) when the dart hits a damage taker.
-TEST_P(DynamiteFuse, ExplodesOnceWhenItsFuseRunsOut)
+// The fuse runs from the throw (10 s), or from the injection (1 s) when the dart hits a damage taker;
+// the dart reaches its target 0.4 s after the throw.
+TEST_P(ExplosiveDartFuse, GoesOffOnceWhenItsFuseRunsOut)
 {
     hazard_test::Scene scene;
     if (GetParam().hitsATarget)
@@ -119,19 +123,26 @@ TEST_P(DynamiteFuse, ExplodesOnceWhenItsFuseRunsOut)
     else
         scene.Block("Wall", {0, 0, 12.8f}, {4, 4, 0.2f});
     scene.Frames(2);
-    Ref<game::Bulet> dart(&scene.Launch({0, 0, 0}, hazard_test::kAhead, "powerups/DynamiteDart"));
-    ASSERT_TRUE(dart->GetComponent<game::TntPowerUp>());
+    Ref<game::Bulet> dart(&scene.Launch({0, 0, 0}, hazard_test::kAhead, GetParam().dart));
+    Ref<game::FusedPowerUp> power(dart->GetComponent<game::FusedPowerUp>());
+    ASSERT_TRUE(power);
     const double start = Time::GameTime();
-    while (dart && Time::GameTime() - start < 12.0)
+    while (power && !power->Exploded && Time::GameTime() - start < 12.0)
         scene.Frames(1);
-    EXPECT_FALSE(dart);
-    EXPECT_NEAR(Time::GameTime() - start, GetParam().explodesAfter, 0.5) << "the dart reached its target at 0.4 s";
-    if (GetParam().hitsATarget) {
-        EXPECT_FALSE(scene.enemies.front()->set->Alive) << "dynamite damages every damage taker in range";
-        EXPECT_EQ(scene.bonuses, 1);
+    EXPECT_NEAR(Time::GameTime() - start, GetParam().goesOffAfter, 0.5);
+    scene.Frames(1);
+    if (GetParam().dart == std::string("powerups/DynamiteDart")) {
+        EXPECT_FALSE(dart) << "the dynamite dart goes with its blast";
+        if (GetParam().hitsATarget) {
+            EXPECT_FALSE(scene.enemies.front()->set->Alive) << "dynamite damages every damage taker in range";
+            EXPECT_EQ(scene.bonuses, 1);
+        }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Fuses, DynamiteFuse,
-                         ::testing::Values(FuseCase{"IntoAWall", false, 10.0}, FuseCase{"IntoAnEnemy", true, 1.4}),
+INSTANTIATE_TEST_SUITE_P(Fuses, ExplosiveDartFuse,
+                         ::testing::Values(FuseCase{"DynamiteIntoAWall", "powerups/DynamiteDart", false, 10.0},
+                                           FuseCase{"DynamiteIntoAnEnemy", "powerups/DynamiteDart", true, 1.4},
+                                           FuseCase{"RocketIntoAWall", "powerups/RocketDart", false, 10.0},
+                                           FuseCase{"RocketIntoAnEnemy", "powerups/RocketDart", true, 1.4}),
                          [](const ::testing::TestParamInfo<FuseCase>& info) { return info.param.name; });

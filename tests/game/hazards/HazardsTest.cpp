@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+#include <string>
+
 #include "HazardScene.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Player.h"
@@ -8,7 +12,9 @@
 #include "game/hazards/EnemyRpg.h"
 #include "game/hazards/PturBullet.h"
 #include "game/hazards/SaveMeDamage.h"
+#include "game/enemies/CharacterPartController.h"
 #include "game/enemies/Enemy.h"
+#include "game/enemies/EnemyPartControllerBase.h"
 #include "game/hazards/Blast.h"
 #include "game/persistence/GamePrefs.h"
 #include "game/route/MovingController.h"
@@ -208,4 +214,58 @@ TEST(Jet, PushesHarderNearerAndStaysFiniteAtItsNozzle)
     EXPECT_FLOAT_EQ(jet.ForceAt(5.0f), 2.0f);
     EXPECT_TRUE(std::isfinite(jet.ForceAt(0.0f)));
     EXPECT_GT(jet.ForceAt(0.0f), jet.ForceAt(0.5f));
+}
+
+// A shipped Grunt set walking from 9 m towards the rider, across a trap of the shipped templates lying
+// 6 m out on the ground in its way.
+game::Enemy& HazardWalkerAcross(hazard_test::Scene& scene, const std::string& trapKey, GameObject*& trap)
+{
+    HazardRider(scene);
+    scene.Block("Ground", {0, -0.5f, 0}, {20, 1, 40});
+    trap = scene.assets->Instantiate(trapKey);
+    trap->GetTransform().SetPosition({0, 0, 6});
+    GameObject& spot = scene.engine.CreateObject("Spot");
+    spot.GetTransform().SetPosition({0, 0, 9});
+    game::Enemy& enemy = *scene.assets->Instantiate("enemies/Grunt", &spot.GetTransform())->GetComponent<game::Enemy>();
+    enemy.MoveSpeed = 1.5f;
+    scene.Frames(2);
+    enemy.IsOnThisArena();
+    return enemy;
+}
+
+TEST(Jet, KillsAWalkingEnemyInItAsABonusAndThrowsItsBodyUp)
+{
+    hazard_test::Scene scene;
+    GameObject* trap = nullptr;
+    game::Enemy& enemy = HazardWalkerAcross(scene, "props/Jet", trap);
+    trap->GetComponentInChildren<game::DuicaDamage>()->Enable();
+    for (int frame = 0; frame < 60 * 6 && enemy.isAlive; ++frame)
+        scene.Frames(1);
+    ASSERT_FALSE(enemy.isAlive) << "it walked through the jet and lived";
+    EXPECT_EQ(scene.bonuses, 1);
+    EXPECT_GT(enemy.GetTransform().Position().z, 5.0f) << "it died in the jet, not at the rider";
+    float highest = 0.0f;
+    for (int frame = 0; frame < 60; ++frame) {
+        scene.Frames(1);
+        highest = std::max(highest, enemy.Parts->Head->GetTransform().Position().y);
+    }
+    EXPECT_GT(highest, 3.0f) << "the jet blows the limp body up its axis, well over a standing head";
+}
+
+// Spikes burst the parts that bump into them: the legs it walks over them with (and the pelvis they
+// hang from), so the rest of it crawls on.
+TEST(Spikes, BurstTheLegsOfAnEnemyWalkingOverThem)
+{
+    hazard_test::Scene scene;
+    GameObject* trap = nullptr;
+    game::Enemy& enemy = HazardWalkerAcross(scene, "props/Spikes", trap);
+    scene.Seconds(4.0);
+    std::set<game::BodyPartType> burst;
+    for (const game::CharacterPartController* part : enemy.Object().GetComponentsInChildren<game::CharacterPartController>())
+        if (!part->IsAlive)
+            burst.insert(part->PartType);
+    EXPECT_TRUE(burst.count(game::BodyPartType::LLeg) && burst.count(game::BodyPartType::RLeg));
+    EXPECT_FALSE(burst.count(game::BodyPartType::Head) || burst.count(game::BodyPartType::Body)) << "only what touched the spikes";
+    EXPECT_TRUE(enemy.isAlive);
+    EXPECT_LT(enemy.GetTransform().Position().z, 5.0f) << "what is left of it goes on past the spikes";
 }
