@@ -1,16 +1,12 @@
 #!/usr/bin/env python3
 """Writes the levels that end in a finale (balloons, helicopter with coin runners, fill-up target),
-numbered from FIRST_LEVEL on, after the levels scripts/make_levels.py and scripts/make_hazard_levels.py write.
-
-Usage: scripts/make_finale_levels.py content/levels"""
-import json, math, os, sys
+numbered by scripts/make_all_levels.py (run it, or this script, after changing anything here)."""
+import math, os, sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_levels import cp, enemy, platform  # noqa: E402
+from make_levels import cp, enemy, platform, write_level  # noqa: E402
 
-# The number of the first finale level: move it when levels are added before these.
-FIRST_LEVEL = 15
-# In order from FIRST_LEVEL: the arenas before the finale (as in make_levels.py) and the finale.
+# In play order: the arenas before the finale (as in make_levels.py) and the finale.
 PLAN = [
     dict(arenas=["GG", "GXG"], finale="balloons", turn=7, speed=15, layout=0),
     dict(arenas=["GXG", "GBG"], finale="helicopter", turn=8, speed=16, layout="RunnersWide"),
@@ -99,9 +95,13 @@ def level(n, plan):
                                               "MovingController": {"Objectives": objectives}}}}]}
 
 
-if __name__ == "__main__":
-    out = sys.argv[1]
+def write_levels(out, first):
+    """Writes these levels numbered from `first`; returns how many."""
     for i, plan in enumerate(PLAN):
-        n = FIRST_LEVEL + i
-        with open(f"{out}/Level{n}.json", "w") as f:
-            json.dump(level(n, plan), f, indent=2)
+        write_level(out, first + i, level(first + i, plan))
+    return len(PLAN)
+
+
+if __name__ == "__main__":
+    import make_all_levels
+    make_all_levels.main()

@@ -3,17 +3,10 @@
 
 Each arena is a row of enemies (as in make_levels.py, plus R a rocketeer and S a shield guard) and the
 props standing among them; a power-up stop switches the dart for the rest of the level.
-Run from the repository root after changing anything here: scripts/make_hazard_levels.py
+Numbered by scripts/make_all_levels.py (run it, or this script, after changing anything here).
 """
-import json
-from pathlib import Path
-
 import make_levels as base
 from make_scenery import dress_level
-
-CONTENT = Path(__file__).resolve().parent.parent / "content"
-# The number of the first of these levels: they follow the last level shipped before them.
-FIRST_LEVEL = 11
 
 KINDS = {**base.KINDS, "R": ("Rocketeer", 0.5, 22.0), "S": ("ShieldGuard", 1.0, 15.0)}
 
@@ -76,8 +69,7 @@ def power_up_stop(name, z, power_up):
                    base.platform() + [crate, pick])
 
 
-def level(index, plan):
-    n = FIRST_LEVEL + index
+def level(n, plan):
     route = [base.cp("Start", [0, 0, 0], 0, {"type": "MovingArena"}, base.platform())]
     objectives = ["Route/Start"]
     power_up, before = plan["power_up"]
@@ -133,18 +125,13 @@ def level(index, plan):
                                           "MovingController": {"Objectives": objectives}}}}]}, n, "Route/Finish")
 
 
-def set_level_count(count):
-    scene_path = CONTENT / "scenes/MainScene.json"
-    text = scene_path.read_text()
-    marker = '"CountLevel": '
-    start = text.index(marker) + len(marker)
-    end = start + len(text[start:].split(",")[0].split("}")[0])
-    scene_path.write_text(text[:start] + str(count) + text[end:])
+def write_levels(out, first):
+    """Writes these levels numbered from `first`; returns how many."""
+    for index, plan in enumerate(LEVELS):
+        base.write_level(out, first + index, level(first + index, plan))
+    return len(LEVELS)
 
 
 if __name__ == "__main__":
-    for index, plan in enumerate(LEVELS):
-        with open(CONTENT / f"levels/Level{FIRST_LEVEL + index}.json", "w") as f:
-            json.dump(level(index, plan), f, indent=2)
-            f.write("\n")
-    set_level_count(FIRST_LEVEL + len(LEVELS) - 1)
+    import make_all_levels
+    make_all_levels.main()

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes content/levels/Level4..Level10 from the difficulty curve below.
 
-Usage: scripts/make_levels.py content/levels"""
+Run scripts/make_all_levels.py (this script runs it too): it numbers every generator's levels."""
 import json, math, sys
 from make_scenery import dress_level
 # Each arena is a row of enemies: G a grunt, B a brute, X a dynamite bomber. Later levels bring more
@@ -74,9 +74,21 @@ def level(n):
                      {"template": "player/Rig", "name": "PlayerRig",
                       "overrides": {".": {"SplineFollower": {"Spline": "Route", "Speed": c["speed"]},
                                           "MovingController": {"Objectives": objectives}}}}]}, n, "Route/Finish")
-if __name__ == "__main__":
-    out = sys.argv[1]
+def write_level(out, n, level_json):
+    with open(f"{out}/Level{n}.json", "w") as f:
+        json.dump(level_json, f, indent=2)
+        f.write("\n")
+
+
+def write_levels(out, first):
+    """Writes this curve's levels from `first` (its numbers are the level numbers); returns how many."""
+    if first != min(CURVE):
+        raise SystemExit(f"make_levels.py: the curve starts at Level{min(CURVE)}, not Level{first}")
     for n in CURVE:
-        with open(f"{out}/Level{n}.json", "w") as f:
-            json.dump(level(n), f, indent=2)
-            f.write("\n")
+        write_level(out, n, level(n))
+    return len(CURVE)
+
+
+if __name__ == "__main__":
+    import make_all_levels
+    make_all_levels.main()
