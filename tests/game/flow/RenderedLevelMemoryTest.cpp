@@ -15,7 +15,9 @@
 
 namespace {
 
-constexpr int kMemoryLevel = 10;
+// A level of three arenas and a mixed crowd, half as long as level 10 (RenderBench's level), so the
+// sanitizer build plays it in reasonable time.
+constexpr int kMemoryLevel = 5;
 // A small target keeps software drawing of every frame quick; what the renderer keeps per object
 // and per buffer does not depend on the picture's size.
 constexpr int kMemoryWidth = 90;
@@ -39,7 +41,7 @@ bool AnArenaIsFinished(engine::Engine& engine)
 
 }
 
-// Level 10 played by the bot with the renderer on (off screen, software GL): once the first arena is
+// A level played by the bot with the renderer on (off screen, software GL): once the first arena is
 // over, what the process holds stays where it was to the end of the level, as the crowd thins out.
 // (The resident budget itself is RenderBench's figure, on Mesa's no-op driver: here the software
 // rasteriser's own code and buffers are part of the process.)
