@@ -8,10 +8,8 @@
 #include "game/flow/Player.h"
 #include "game/hud/HeadshootCounter.h"
 #include "game/hud/KillCoinsFlight.h"
-#include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
-#include "platform/ragdoll/Ragdoll.h"
 #include "platform/reflect/Registry.h"
 
 namespace game {
@@ -24,42 +22,10 @@ void Enemy::Start()
 {
     if (Parts)
         Parts->WasKilled.AddListener(*this, [this] { Dead(); });
-    if (!NeedMove)
-        Rest();
-}
-
-void Enemy::Rest()
-{
-    if (!Parts || !Parts->pupet || !Parts->Alive)
-        return;
-    resting_ = true;
-    Parts->pupet->Rest();
-    if (Parts->anim)
-        Parts->anim->SetResting(true);
-}
-
-void Enemy::WakeUp()
-{
-    if (!resting_)
-        return;
-    resting_ = false;
-    if (!Parts)
-        return;
-    if (Parts->pupet)
-        Parts->pupet->WakeUp();
-    if (Parts->anim)
-        Parts->anim->SetResting(false);
-}
-
-void Enemy::WakeIfDisturbed()
-{
-    if (resting_ && (!Parts || !Parts->Alive || !Parts->pupet || !Parts->pupet->IsResting()))
-        WakeUp();
 }
 
 void Enemy::FixedUpdate()
 {
-    WakeIfDisturbed();
     if (!isAlive || !Alive || !NeedMove)
         return;
     Move();
@@ -68,7 +34,6 @@ void Enemy::FixedUpdate()
 
 void Enemy::SetMove()
 {
-    WakeUp();
     if (animcontrol)
         animcontrol->SetMove();
     NeedMove = true;

@@ -46,13 +46,6 @@ public:
 
 private:
     float DistanceToPlayer() const;
-    // Until its arena starts the enemy stands still: its bones sleep and its animation holds, so a
-    // level's waiting crowd costs next to nothing. A disturbed bone, or SetMove, wakes it.
-    void Rest();
-    void WakeUp();
-    void WakeIfDisturbed();
-
-    bool resting_ = false;
 
     float oldAtackTime_ = -10.0f;
 };

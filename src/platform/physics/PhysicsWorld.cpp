@@ -97,8 +97,6 @@ PhysicsWorldImpl::PhysicsWorldImpl(Engine& engine)
       World(std::make_unique<btDiscreteDynamicsWorld>(Dispatcher.get(), Broadphase.get(), Solver.get(), Configuration.get()))
 {
     World->setGravity(btVector3(0, -9.81f, 0));
-    // Sleeping and still bodies keep their bounds; whatever we move updates its own (PlaceFromObject).
-    World->setForceUpdateAllAabbs(false);
     Filter = std::make_unique<LayerFilter>(*this);
     World->getPairCache()->setOverlapFilterCallback(Filter.get());
     gCompoundChildShapePairCallback = &ChildShapesCollide;
