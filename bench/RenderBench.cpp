@@ -15,6 +15,7 @@
 #include <ctime>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -282,10 +283,13 @@ void BM_WholeFrameLevel10(benchmark::State& state)
         renderer->SetTarget(context->Framebuffer(), kWidth, kHeight);
         std::vector<double> frames;
         double peakMegabytes = 0.0;
+        // Where the worst frames fall, so a spike can be found again (frame index: 60 per second).
+        std::vector<std::pair<double, std::int64_t>> worst;
         for (std::int64_t run = 0; run < 60 * 60 * 15 && !runner.Autoplay()->Finished(); ++run) {
             const double before = ThreadSeconds();
             runner.RunFrames(1);
             frames.push_back((ThreadSeconds() - before) * 1000.0);
+            worst.emplace_back(frames.back(), run);
             if (run % 600 == 0) {
                 peakMegabytes = std::max(peakMegabytes, ResidentMegabytes());
                 if (std::getenv("POPSHOT_BENCH_MEMORY"))
@@ -293,6 +297,9 @@ void BM_WholeFrameLevel10(benchmark::State& state)
             }
         }
         std::sort(frames.begin(), frames.end());
+        std::sort(worst.rbegin(), worst.rend());
+        for (std::size_t i = 0; i < std::min<std::size_t>(worst.size(), 5); ++i)
+            state.counters["worst" + std::to_string(i + 1) + "_frame"] = static_cast<double>(worst[i].second);
         const double p99 = frames[frames.size() * 99 / 100];
         state.SetIterationTime(p99 / 1000.0);
         state.counters["frames"] = static_cast<double>(frames.size());

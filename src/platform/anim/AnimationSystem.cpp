@@ -20,7 +20,7 @@ void AnimationSystem::LateFrame()
     // Event methods may add or remove animators: step the ones there at the start.
     const std::vector<Ref<Animator>> running = animators_;
     for (const Ref<Animator>& animator : running)
-        if (Animator* live = animator.Get(); live && live->IsActiveAndEnabled())
+        if (Animator* live = animator.Get(); live && !live->IsResting() && live->IsActiveAndEnabled())
             live->Advance(live->UnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime());
 }
 

@@ -62,6 +62,11 @@ glm::vec3 Current(const Transform& bone, ChannelProperty property)
     return glm::vec3(0.0f);
 }
 
+bool KeysEveryAxis(const AnimationChannel& channel)
+{
+    return !channel.X.Keys().empty() && !channel.Y.Keys().empty() && !channel.Z.Keys().empty();
+}
+
 glm::vec3 Sample(const AnimationChannel& channel, float time, const glm::vec3& rest)
 {
     const Curve* axes[3] = {&channel.X, &channel.Y, &channel.Z};
@@ -93,6 +98,7 @@ void Animator::Bind()
     bound_ = Controller.Get();
     current_ = next_ = Playing{};
     bones_.clear();
+    clipBones_.clear();
     std::map<std::string, Parameter> fresh;
     if (bound_)
         for (const AnimatorParameter& parameter : bound_->Parameters)
@@ -350,6 +356,25 @@ void Animator::FireEvents(const Playing& playing)
     }
 }
 
+const std::vector<Transform*>& Animator::BonesOf(const AnimationClip& clip)
+{
+    ClipBones& cached = clipBones_[&clip];
+    // A missing bone is looked for again every frame, as it may be made later.
+    const bool stale = cached.bones.size() != clip.Channels.size() || cached.refs.size() != cached.bones.size() ||
+                       std::any_of(cached.refs.begin(), cached.refs.end(), [](const Ref<Transform>& bone) { return !bone; });
+    if (stale) {
+        cached.bones.clear();
+        cached.refs.clear();
+        for (const AnimationChannel& channel : clip.Channels) {
+            Transform* bone = Bone(channel.Path);
+            cached.bones.push_back(bone);
+            if (bone)
+                cached.refs.emplace_back(bone);
+        }
+    }
+    return cached.bones;
+}
+
 Transform* Animator::Bone(const std::string& path)
 {
     if (path.empty())
@@ -378,17 +403,21 @@ void Animator::Pose()
             return;
         const float length = playing.clip->Length;
         const float time = playing.clip->Loop && length > 0.0f ? std::fmod(playing.elapsed, length) : std::min(playing.elapsed, length);
-        for (const AnimationChannel& channel : playing.clip->Channels) {
-            Transform* bone = Bone(channel.Path);
+        const std::vector<Transform*>& bones = BonesOf(*playing.clip);
+        for (std::size_t c = 0; c < playing.clip->Channels.size(); ++c) {
+            const AnimationChannel& channel = playing.clip->Channels[c];
+            Transform* bone = bones[c];
             if (!bone)
                 continue;
             auto at = std::find_if(targets.begin(), targets.end(), [&](const Target& t) { return t.bone == bone && t.property == channel.Property; });
-            if (at == targets.end()) {
-                const glm::vec3 rest = Current(*bone, channel.Property);
+            // Nothing moves the bones until every channel is sampled, so the rest is read once.
+            const bool fresh = at == targets.end();
+            const glm::vec3 rest = fresh || !KeysEveryAxis(channel) ? Current(*bone, channel.Property) : glm::vec3(0.0f);
+            if (fresh) {
                 targets.push_back({bone, channel.Property, rest, rest, false, false});
                 at = targets.end() - 1;
             }
-            const glm::vec3 value = Sample(channel, time, Current(*bone, channel.Property));
+            const glm::vec3 value = Sample(channel, time, rest);
             (isNext ? at->to : at->from) = value;
             (isNext ? at->hasTo : at->hasFrom) = true;
         }
@@ -402,9 +431,11 @@ void Animator::Pose()
         switch (target.property) {
         case ChannelProperty::Position: target.bone->SetLocalPosition(glm::mix(from, to, weight)); break;
         case ChannelProperty::Scale: target.bone->SetLocalScale(glm::mix(from, to, weight)); break;
-        case ChannelProperty::Rotation:
-            target.bone->SetLocalRotation(glm::slerp(EulerToQuat(from), EulerToQuat(to), weight));
+        case ChannelProperty::Rotation: {
+            const glm::quat fromRotation = EulerToQuat(from);
+            target.bone->SetLocalRotation(glm::slerp(fromRotation, target.hasTo ? EulerToQuat(to) : fromRotation, weight));
             break;
+        }
         }
     }
 }

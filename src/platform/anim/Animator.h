@@ -75,6 +75,10 @@ public:
 
     // One step of the state machine, the pose, the events and the IK pass (the AnimationSystem calls it).
     void Advance(float deltaTime);
+    // A resting animator holds its pose and time and costs nothing per frame; parameters still take
+    // values, read when it resumes (for bodies nobody looks at closely yet).
+    void SetResting(bool resting) { resting_ = resting; }
+    bool IsResting() const { return resting_; }
 
 private:
     struct Parameter {
@@ -106,15 +110,23 @@ private:
     Parameter* Find(const std::string& name, ParameterKind kind);
     const Parameter* Find(const std::string& name) const;
     Transform* Bone(const std::string& path);
+    // Each channel's bone, found once per clip (looked up again only after a bone was removed).
+    const std::vector<Transform*>& BonesOf(const AnimationClip& clip);
 
     const AnimatorController* bound_ = nullptr;
     std::map<std::string, Parameter> parameters_;
     std::map<std::string, Ref<Transform>> bones_;
+    struct ClipBones {
+        std::vector<Transform*> bones;
+        std::vector<Ref<Transform>> refs;
+    };
+    std::map<const AnimationClip*, ClipBones> clipBones_;
     Playing current_;
     Playing next_;
     float blendElapsed_ = 0.0f;
     float blendDuration_ = 0.0f;
     std::array<Goal, 4> goals_{};
+    bool resting_ = false;
 };
 
 }

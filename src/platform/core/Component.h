@@ -22,6 +22,8 @@ enum CallbackBits : std::uint32_t {
     kCallsUpdate = 1u << 0,
     kCallsFixedUpdate = 1u << 1,
     kCallsLateUpdate = 1u << 2,
+    // Any of the collision or trigger hooks: the physics world collects contacts only for these.
+    kHearsContacts = 1u << 3,
 };
 
 // Behaviour attached to a scene object; the engine calls its hooks at fixed moments.
@@ -106,6 +108,12 @@ constexpr std::uint32_t CallbackMaskOf()
         mask |= kCallsFixedUpdate;
     if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>)
         mask |= kCallsLateUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::OnCollisionEnter), void (Component::*)(const Collision&)> ||
+                  !std::is_same_v<decltype(&T::OnCollisionExit), void (Component::*)(const Collision&)> ||
+                  !std::is_same_v<decltype(&T::OnTriggerEnter), void (Component::*)(Collider&)> ||
+                  !std::is_same_v<decltype(&T::OnTriggerStay), void (Component::*)(Collider&)> ||
+                  !std::is_same_v<decltype(&T::OnTriggerExit), void (Component::*)(Collider&)>)
+        mask |= kHearsContacts;
     return mask;
 }
 

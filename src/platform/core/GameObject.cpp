@@ -16,12 +16,15 @@ bool GameObject::ActiveInHierarchy() const
     return true;
 }
 
+bool GameObject::MayHearContacts() const { return (callbacks_ & kHearsContacts) != 0; }
+
 Component& GameObject::AddComponent(std::unique_ptr<Component> component, const TypeInfo* type, std::uint32_t callbacks)
 {
     Component& added = *component;
     added.object_ = this;
     added.type_ = type;
     added.callbacks_ = callbacks;
+    callbacks_ |= callbacks;
     components_.push_back(std::move(component));
     engine_.ListByType(added);
     if (!lifecycleHeld_ && ActiveInHierarchy())

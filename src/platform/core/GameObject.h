@@ -38,6 +38,8 @@ public:
     T& AddComponent();
     Component& AddComponent(std::unique_ptr<Component> component, const struct TypeInfo* type, std::uint32_t callbacks);
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    // Whether a component ever added here has one of the contact hooks.
+    bool MayHearContacts() const;
 
     template <class T>
     T* GetComponent() const;
@@ -71,6 +73,7 @@ private:
     bool lifecycleHeld_ = false;
     // Creation order among the engine's objects (searches by type keep it).
     std::uint64_t serial_ = 0;
+    std::uint32_t callbacks_ = 0;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
 };

@@ -20,6 +20,8 @@ Transform::~Transform()
 
 void Transform::MarkDirty()
 {
+    ++revision_;
+    // A dirty parent means dirty children: they were told when it first changed.
     if (dirty_ && rotationDirty_)
         return;
     dirty_ = true;
@@ -71,6 +73,13 @@ glm::quat Transform::Rotation() const
     rotation_ = parent_ ? glm::normalize(parent_->Rotation() * localRotation_) : localRotation_;
     rotationDirty_ = false;
     return rotation_;
+}
+
+std::uint64_t Transform::Revision() const
+{
+    LocalToWorld();
+    Rotation();
+    return revision_;
 }
 
 glm::vec3 Transform::LossyScale() const

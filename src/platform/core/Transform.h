@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -64,6 +65,10 @@ public:
     Transform* Find(std::string_view path) const;
     Transform* Root();
     bool IsChildOf(const Transform& ancestor) const;
+    // Grows whenever the world placement or scale may have changed (this or an ancestor moved), so
+    // a system that mirrors the transform (the physics world) skips the ones that kept still.
+    // Reading it brings the cached placement up to date, so no later change goes unnoticed.
+    std::uint64_t Revision() const;
 
 private:
     friend class Engine;
@@ -80,6 +85,7 @@ private:
     mutable glm::quat rotation_{1.0f, 0.0f, 0.0f, 0.0f};
     mutable bool dirty_ = true;
     mutable bool rotationDirty_ = true;
+    std::uint64_t revision_ = 0;
 };
 
 // Rotation that looks along forward with up as close to up as possible (+Z forward convention).

@@ -53,6 +53,8 @@ private:
     ShapeKey builtKey_{};
     bool builtTrigger_ = false;
     glm::vec3 builtScale_{1.0f};
+    // Transform revision the scale was last checked at.
+    std::uint64_t scaleRevision_ = ~std::uint64_t{0};
     int layer_ = 0;
 };
 

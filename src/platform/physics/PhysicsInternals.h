@@ -56,6 +56,8 @@ struct PhysicsBody {
     // Placement last written to or read from the object, to notice moves made by game code.
     glm::vec3 SyncedPosition{0.0f};
     glm::quat SyncedRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    // The object's transform revision at that moment: unchanged means nothing to compare.
+    std::uint64_t SyncedRevision = ~std::uint64_t{0};
     btVector3 StepVelocity{0, 0, 0};
     // Settings last applied from the Rigidbody's fields.
     float AppliedMass = -1.0f;
@@ -141,6 +143,7 @@ struct PhysicsWorldImpl {
     void AfterStep();
     void CollectContacts();
     void DispatchContacts();
+    static bool MayHearContacts(const PhysicsBody& body);
     void CheckBrokenJoints();
 
     bool PairAllowed(const PhysicsBody& a, const PhysicsBody& b) const;

@@ -766,6 +766,12 @@ void PhysicsWorld::Detach(Joint& joint)
 void PhysicsWorldImpl::PlaceFromObject(PhysicsBody& body)
 {
     const Transform& transform = body.Object->GetTransform();
+    const std::uint64_t revision = transform.Revision();
+    if (revision == body.SyncedRevision) {
+        body.StepVelocity = btVector3(0, 0, 0);
+        return;
+    }
+    body.SyncedRevision = revision;
     const glm::vec3 position = transform.Position();
     const glm::quat rotation = transform.Rotation();
     const bool moved = !SamePlacement(position, rotation, body.SyncedPosition, body.SyncedRotation);
@@ -788,13 +794,27 @@ void PhysicsWorldImpl::PlaceFromObject(PhysicsBody& body)
     body.SyncedRotation = rotation;
 }
 
+namespace {
+
+// Rereads the lossy scale only when the collider's transform changed since the last look.
+bool ScaleChanged(Collider& collider, std::uint64_t& checkedAt, const glm::vec3& built)
+{
+    const std::uint64_t revision = collider.GetTransform().Revision();
+    if (revision == checkedAt)
+        return false;
+    checkedAt = revision;
+    return glm::abs(collider.GetTransform().LossyScale()) != built;
+}
+
+}
+
 void PhysicsWorldImpl::RefreshChangedShapes()
 {
     std::vector<Collider*> changed;
     for (auto& body : Bodies)
         for (Collider* collider : body->Colliders)
             if (collider->Key() != collider->builtKey_ || collider->IsTrigger != collider->builtTrigger_ ||
-                glm::abs(collider->GetTransform().LossyScale()) != collider->builtScale_)
+                ScaleChanged(*collider, collider->scaleRevision_, collider->builtScale_))
                 changed.push_back(collider);
     for (Collider* collider : changed)
         collider->Refresh();
@@ -856,6 +876,13 @@ Collider* PhysicsWorldImpl::ColliderOf(const PhysicsBody& body, const btCollisio
     return body.Colliders.empty() ? nullptr : body.Colliders[0];
 }
 
+bool PhysicsWorldImpl::MayHearContacts(const PhysicsBody& body)
+{
+    if (body.Object->MayHearContacts())
+        return true;
+    return std::any_of(body.Colliders.begin(), body.Colliders.end(), [](const Collider* collider) { return collider->Object().MayHearContacts(); });
+}
+
 void PhysicsWorldImpl::CollectContacts()
 {
     Current.clear();
@@ -865,7 +892,7 @@ void PhysicsWorldImpl::CollectContacts()
         const int count = manifold->getNumContacts();
         PhysicsBody* first = BodyOf(manifold->getBody0());
         PhysicsBody* second = BodyOf(manifold->getBody1());
-        if (!count || !first || !second)
+        if (!count || !first || !second || !(MayHearContacts(*first) || MayHearContacts(*second)))
             continue;
         ContactPair pair;
         for (int p = 0; p < count; ++p) {

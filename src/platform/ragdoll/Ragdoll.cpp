@@ -41,7 +41,9 @@ void Ragdoll::Measure(int muscle)
 
 void Ragdoll::FixedUpdate()
 {
-    if (state_ != State::Alive)
+    if (resting_ && AnyBoneAwake())
+        WakeUp();
+    if (state_ != State::Alive || resting_)
         return;
     if (drives_.size() != Muscles.size())
         Rebuild();
@@ -148,8 +150,35 @@ void Ragdoll::Sever(int muscle)
     }
 }
 
+void Ragdoll::Rest()
+{
+    if (state_ != State::Alive)
+        return;
+    resting_ = true;
+    for (const Muscle& each : Muscles)
+        if (Rigidbody* bone = each.Bone.Get())
+            bone->Sleep();
+}
+
+void Ragdoll::WakeUp()
+{
+    resting_ = false;
+    for (const Muscle& each : Muscles)
+        if (Rigidbody* bone = each.Bone.Get())
+            bone->WakeUp();
+}
+
+bool Ragdoll::AnyBoneAwake() const
+{
+    return std::any_of(Muscles.begin(), Muscles.end(), [](const Muscle& each) {
+        const Rigidbody* bone = each.Bone.Get();
+        return bone && bone->InWorld() && !bone->IsKinematic && !bone->IsSleeping();
+    });
+}
+
 void Ragdoll::Kill()
 {
+    resting_ = false;
     state_ = State::Dead;
     for (Drive& drive : drives_)
         drive.Pin = 0.0f;
@@ -213,6 +242,8 @@ void Ragdoll::Register(Registry& registry)
         .Method("SetPinWeight", &Ragdoll::SetPinWeight)
         .Method("SetMuscleWeight", &Ragdoll::SetMuscleWeight)
         .Method("Rebuild", &Ragdoll::Rebuild)
+        .Method("Rest", &Ragdoll::Rest)
+        .Method("WakeUp", &Ragdoll::WakeUp)
         .Method("Kill", &Ragdoll::Kill);
 }
 

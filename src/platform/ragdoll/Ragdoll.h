@@ -52,6 +52,12 @@ public:
     void Rebuild();
     // Everything goes limp.
     void Kill();
+    // Puts the bones to sleep where they stand and stops driving them, for a body nothing acts on
+    // yet: it costs the simulation next to nothing. Anything that wakes a bone (a hit, a push, a
+    // contact) wakes it all, as does WakeUp.
+    void Rest();
+    void WakeUp();
+    bool IsResting() const { return resting_; }
 
     State CurrentState() const { return state_; }
     bool IsAlive() const { return state_ == State::Alive; }
@@ -83,8 +89,11 @@ private:
     void Follow(int muscle, float pin, float strength);
     bool Valid(int muscle) const { return muscle >= 0 && muscle < static_cast<int>(Muscles.size()); }
 
+    bool AnyBoneAwake() const;
+
     std::vector<Drive> drives_;
     State state_ = State::Alive;
+    bool resting_ = false;
 };
 
 }

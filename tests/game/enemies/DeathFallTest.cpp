@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "GruntOnFloor.h"
 #include "game/enemies/CharacterPartController.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyPartController.h"
@@ -26,10 +27,7 @@ class DeathFall : public ::testing::TestWithParam<DeathFallCase> {};
 TEST_P(DeathFall, NoPartOfADeadEnemyStaysFloating)
 {
     shooting_test::Scene scene(false);
-    scene.Block("Floor", {0.0f, -0.5f, 6.0f}, {20.0f, 1.0f, 20.0f});
-    engine::GameObject& spot = scene.engine.CreateObject("Spot");
-    spot.GetTransform().SetPosition({0.0f, 0.0f, 6.0f});
-    Enemy& enemy = *scene.assets->Instantiate("enemies/Grunt", &spot.GetTransform())->GetComponent<Enemy>();
+    Enemy& enemy = enemies_test::GruntOnFloor(scene);
     scene.Seconds(1.0);
     auto& set = static_cast<EnemyPartController&>(*enemy.Parts);
     CharacterPartController& burst = GetParam().bodyBursts ? *set.Body : *set.Head;

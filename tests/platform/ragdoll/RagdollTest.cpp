@@ -107,3 +107,26 @@ TEST(Ragdoll, RemovingTheWholeEnemyLeavesNoBodiesBehind)
     EXPECT_EQ(scene.World().BodyCount(), before - 11);
     EXPECT_EQ(scene.World().JointCount(), 0);
 }
+
+// A resting ragdoll stands still with its bones asleep, whatever its targets do, until something
+// wakes a bone: a hit wakes all of it, and the drive pulls the bones back to the pose.
+TEST(Ragdoll, RestingBonesSleepUntilAHitWakesThemAll)
+{
+    Standing scene;
+    scene.ragdoll->Rest();
+    const glm::vec3 head = scene.BoneAt(kHead);
+    scene.ragdoll->Muscles[kPelvis].Target->Translate({0.0f, 0.0f, 0.5f});
+    scene.Seconds(1.0);
+    EXPECT_TRUE(scene.ragdoll->IsResting());
+    for (const Muscle& muscle : scene.ragdoll->Muscles)
+        EXPECT_TRUE(muscle.Bone->IsSleeping()) << muscle.Bone->Object().Name();
+    EXPECT_EQ(scene.BoneAt(kHead), head);
+
+    scene.ragdoll->Hit(kLeftForearm, 0.2f, {0.0f, 0.0f, 1.0f}, scene.BoneAt(kLeftForearm));
+    scene.Steps(1);
+    EXPECT_FALSE(scene.ragdoll->IsResting());
+    for (const Muscle& muscle : scene.ragdoll->Muscles)
+        EXPECT_FALSE(muscle.Bone->IsSleeping()) << muscle.Bone->Object().Name();
+    scene.Seconds(1.5);
+    EXPECT_NEAR(scene.BoneAt(kHead).z, 0.5f, 0.05f);
+}
