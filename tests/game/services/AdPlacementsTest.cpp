@@ -187,7 +187,7 @@ TEST(InterstitialPlacements, ShowTheirOwnPlacementAndContinueOnce)
         const char* Button;
     };
     const InterstitialPlacement rows[] = {
-        {"FinishWin", "ui/WinScreen", "Continue"},
+        {"FinishWin", "ui/WinScreen", "Leaderboard/Continue"},
         {"FinishLose", "ui/LoseScreen", "Offer/NoThanks"},
     };
     for (const InterstitialPlacement& row : rows) {
@@ -196,7 +196,9 @@ TEST(InterstitialPlacements, ShowTheirOwnPlacementAndContinueOnce)
             testing_support::TempFolder data;
             testing_support::ShopScene scene(data);
             engine::GameObject& root = scene.Screen(row.Screen);
-            root.GetTransform().Find(row.Button)->Owner().SetActive(true);
+            // The button shows at the end of its screen's sequence: show it and whatever holds it now.
+            for (engine::Transform* shown = root.GetTransform().Find(row.Button); shown && shown != &root.GetTransform(); shown = shown->Parent())
+                shown->Owner().SetActive(true);
             if (ready)
                 scene.WaitForAdverts();
             const engine::LocalSdk& sdk = *engine::LocalSdk::Current();
