@@ -25,7 +25,7 @@ from make_skins import write_png  # noqa: E402
 CONTENT = Path(__file__).resolve().parent.parent / "content"
 
 DIM = [0.1, 0.04, 0.16, 0.9]
-BACKDROP = [0.1, 0.04, 0.16, 0.97]
+BACKDROP = [0.1, 0.04, 0.16, 1.0]
 PANEL = [0.24, 0.12, 0.36, 1]
 PANEL_DARK = [0.18, 0.09, 0.28, 1]
 GREEN = [0.22, 0.78, 0.36, 1]
