@@ -11,6 +11,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/reflect/Registry.h"
+#include "platform/spline/Spline.h"
 #include "platform/spline/SplineFollower.h"
 
 namespace game {
@@ -31,7 +32,21 @@ void MovingController::Init()
     SetSpeed(GamePrefs::GetMoveSpeed());
 }
 
-void MovingController::SetStartGame() { PointReached(Objectives.empty() ? nullptr : Objectives.front().Get()); }
+void MovingController::SetStartGame() { PointReached(JumpToStartArena()); }
+
+// The rider is put on the start arena's point at once; the arenas passed over stay as they stand.
+MovingArena* MovingController::JumpToStartArena()
+{
+    if (Objectives.empty())
+        return nullptr;
+    CurentArena = std::clamp(StartArena, 0, static_cast<int>(Objectives.size()) - 1);
+    MovingArena* arena = Objectives[static_cast<std::size_t>(CurentArena)].Get();
+    engine::Spline* route = spline ? spline->GetSpline() : nullptr;
+    const int point = route && arena ? route->IndexOf(arena->Object()) : -1;
+    if (CurentArena > 0 && point >= 0)
+        spline->SetPosition(route->PointRelative(point));
+    return arena;
+}
 
 void MovingController::ControlPointReached(engine::GameObject& point)
 {
@@ -196,6 +211,7 @@ void MovingController::Register(engine::Registry& registry)
         .Field("Objectives", &MovingController::Objectives)
         .Field("CurentArena", &MovingController::CurentArena)
         .Field("AutoStart", &MovingController::AutoStart)
+        .Field("StartArena", &MovingController::StartArena)
         .Method("SetStartGame", &MovingController::SetStartGame)
         .Method("MoveNext", static_cast<void (MovingController::*)()>(&MovingController::MoveNext))
         .Method("Move", &MovingController::Move)
