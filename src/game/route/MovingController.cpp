@@ -15,6 +15,10 @@
 #include "platform/spline/SplineFollower.h"
 
 namespace game {
+namespace {
+// Metres of ride left to the arena a tester jumps to.
+constexpr float kShortOfJumpedArena = 0.5f;
+}
 
 MovingController* MovingController::Instance() { return InstanceOf<MovingController>(); }
 
@@ -32,20 +36,24 @@ void MovingController::Init()
     SetSpeed(GamePrefs::GetMoveSpeed());
 }
 
-void MovingController::SetStartGame() { PointReached(JumpToStartArena()); }
-
-// The rider is put on the start arena's point at once; the arenas passed over stay as they stand.
-MovingArena* MovingController::JumpToStartArena()
+void MovingController::SetStartGame()
 {
-    if (Objectives.empty())
-        return nullptr;
-    CurentArena = std::clamp(StartArena, 0, static_cast<int>(Objectives.size()) - 1);
-    MovingArena* arena = Objectives[static_cast<std::size_t>(CurentArena)].Get();
-    engine::Spline* route = spline ? spline->GetSpline() : nullptr;
+    PlaceBeforeStartArena();
+    PointReached(Objectives.empty() ? nullptr : Objectives.front().Get());
+}
+
+// A tester's jump: the rider waits a little short of the chosen arena, so the ride from the start
+// platform arrives there as it arrives anywhere (screens up, then the arena's arrival); the arenas
+// passed over stay as they stand.
+void MovingController::PlaceBeforeStartArena()
+{
+    if (StartArena <= 0 || Objectives.size() < 2 || !spline)
+        return;
+    const MovingArena* arena = Objectives[static_cast<std::size_t>(std::min<int>(StartArena, Objectives.size() - 1))].Get();
+    const engine::Spline* route = spline->GetSpline();
     const int point = route && arena ? route->IndexOf(arena->Object()) : -1;
-    if (CurentArena > 0 && point >= 0)
-        spline->SetPosition(route->PointRelative(point));
-    return arena;
+    if (point >= 0)
+        spline->SetPosition(route->ToRelative(std::max(0.0f, route->PointDistance(point) - kShortOfJumpedArena)));
 }
 
 void MovingController::ControlPointReached(engine::GameObject& point)

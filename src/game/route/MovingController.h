@@ -55,7 +55,7 @@ public:
 
 private:
     void ControlPointReached(engine::GameObject& point);
-    MovingArena* JumpToStartArena();
+    void PlaceBeforeStartArena();
     void Subscribe();
     void SubscribeTo(MovingArena& arena);
     void Unsubscribe();
