@@ -176,24 +176,17 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& argument
                 return std::nullopt;
             }
             options.BotGiven = true;
-        } else if (flag == "--power-up") {
+        } else if (flag == "--power-up" || flag == "--arena") {
+            const bool arena = flag == "--arena";
+            std::optional<int>& slot = arena ? options.Arena : options.PowerUp;
             int number = 0;
             if (!value(text))
                 return std::nullopt;
-            if (options.PowerUp || !ParseLevel(text, number)) {
-                error = options.PowerUp ? "--power-up is given twice" : "--power-up needs a power-up number from 1, not '" + text + "'";
+            if (slot || !ParseLevel(text, number)) {
+                error = slot ? flag + " is given twice" : flag + " needs " + (arena ? "an arena" : "a power-up") + " number from 1, not '" + text + "'";
                 return std::nullopt;
             }
-            options.PowerUp = number;
-        } else if (flag == "--arena") {
-            int number = 0;
-            if (!value(text))
-                return std::nullopt;
-            if (options.Arena || !ParseLevel(text, number)) {
-                error = options.Arena ? "--arena is given twice" : "--arena needs an arena number from 1, not '" + text + "'";
-                return std::nullopt;
-            }
-            options.Arena = number;
+            slot = number;
         } else if (flag == "--hold-fire") {
             options.Bot.HoldFire = true;
             options.BotGiven = true;
