@@ -176,6 +176,14 @@ def placard_carrier():
 
 # What the route builder (popshot --build-route) picks from by a platform's difficulty.
 ROSTER = [("enemies/Grunt", 1), ("enemies/PlacardGrunt", 2), ("enemies/Bomber", 2), ("enemies/Brute", 3)]
+# The rooftop level's: mostly placard carriers around difficulty 2, a bomber or brute further up.
+ROOFTOP_ROSTER = [("enemies/Grunt", 1), ("enemies/PlacardGrunt", 2), ("enemies/PlacardGrunt", 2), ("enemies/Bomber", 3),
+                  ("enemies/Brute", 4)]
+
+
+def roster(entries):
+    return {"type": "CharacterDatas", "CreatedRandomDeviation": 0.25,
+            "EnemyList": [{"Enemy": key, "Dificulty": d} for key, d in entries]}
 
 
 def main():
@@ -191,8 +199,8 @@ def main():
     write("templates/route/BoatExit", boat_exit())
     write("templates/route/Water", water())
     write("templates/enemies/PlacardGrunt", placard_carrier())
-    write("data/route/Roster", {"type": "CharacterDatas", "CreatedRandomDeviation": 0.25,
-                                "EnemyList": [{"Enemy": key, "Dificulty": d} for key, d in ROSTER]})
+    write("data/route/Roster", roster(ROSTER))
+    write("data/route/RooftopRoster", roster(ROOFTOP_ROSTER))
 
 
 if __name__ == "__main__":
