@@ -161,7 +161,9 @@ class Ride:
         self.stop(cp("Shore", [0, 0, shore], 0, {"type": "MovingArena", "Objectives": ["Route/Shore/Boat"]},
                      platform() + [boat]))
         self.route.append(speed_zone("Fast", shore + 22, "SpeedUp", fast))
-        self.stop(arena(self.plan["walk"], "Island", [5, 0, shore + 60], row, (), KINDS, 2.2))
+        island = arena(self.plan["walk"], "Island", [5, 0, shore + 60], row, (), KINDS, 2.2)
+        island["children"].append({"template": "route/Island", "name": "Ground"})
+        self.stop(island)
         self.route.append(speed_zone("Slow", shore + 88, "SlowDown", self.plan["speed"]))
         self.z = shore + 106
         self.route.append(cp("Landing", [0, 0, self.z], 0, children=[{"template": "route/BoatExit", "name": "BoatExit"}]))

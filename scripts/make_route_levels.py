@@ -32,6 +32,12 @@ def arena_stop(name, at, row, n, delayed=False):
     return base.cp(name.split("/")[-1], at, 0.33, moving, kids)
 
 
+def on_island(stop):
+    """A stop on the water stands on an island (scripts/make_route_props.py)."""
+    stop["children"].append({"template": "route/Island", "name": "Ground"})
+    return stop
+
+
 def finish(z):
     return base.cp("Finish", [0, 0, z], 0, {"type": "MovingArena", "Objectives": ["Route/Finish/Win"]},
                    base.platform(True) + [{"name": "Win", "position": [0, 0, 6], "components": [{"type": "WinObjective"}]}])
@@ -99,7 +105,7 @@ def boat_level(n):
                     base.platform() + [boat]),
             base.cp("Fast", [0, 0, 122], 0, children=[{"template": "route/SpeedUp", "name": "SpeedUp",
                                                           "overrides": {".": {"PlayerTriggerSpeedSetter": {"NewSpeed": 34}}}}]),
-            arena_stop("Route/Island", [5, 0, 160], "GBG", n),
+            on_island(arena_stop("Route/Island", [5, 0, 160], "GBG", n)),
             base.cp("Slow", [0, 0, 188], 0, children=[{"template": "route/SlowDown", "name": "SlowDown",
                                                           "overrides": {".": {"PlayerTriggerSpeedSetter": {"NewSpeed": 20}}}}]),
             base.cp("Landing", [0, 0, water_to], 0, children=[{"template": "route/BoatExit", "name": "BoatExit"}]),
