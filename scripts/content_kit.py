@@ -165,6 +165,12 @@ def write_run(out, first, plans, level):
     return len(plans)
 
 
+def progress_to(finish_path):
+    """Drives the progress bar by the distance left to the finish: on a level with a fork the rider
+    changes splines, and a bar that followed the spline would jump back at the switch."""
+    return {"name": "Progress", "components": [{"type": "FilbarInGameHelper", "FinishPoint": finish_path}]}
+
+
 def popshot_binary():
     """The game binary whose route builder lays out levels built from platforms: $POPSHOT, else the
     release build, else the dev build (both give the same file: the builder rounds what it writes)."""

@@ -7,7 +7,7 @@ Numbered by scripts/make_all_levels.py (run it, or this script, after changing a
 import math, os, sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from content_kit import arena, cp, ground, level_root, platform, win_finish, write_run  # noqa: E402
+from content_kit import arena, cp, ground, level_root, platform, progress_to, win_finish, write_run  # noqa: E402
 from make_finale_levels import FIELDS, balloons, fill, helicopter  # noqa: E402
 from make_hazard_levels import KINDS, power_up_stop  # noqa: E402
 from make_scenery import dress_level  # noqa: E402
@@ -151,6 +151,7 @@ class Ride:
                                                  "CostomArenaId": True, "CostomIdName": "!"},
                      [{"name": "Switch", "components": [switch]}])]
         self.extras.append({"name": "Detour", "components": [{"type": "Spline"}], "children": detour})
+        self.extras.append(progress_to("Route/Finish"))
 
     def boat(self, row, fast):
         """A boat at the shore to blow up, a stretch of water at speed `fast` to an arena of `row` on an

@@ -88,7 +88,7 @@ def fork_level(n):
               base.cp("Join", [0, 0, join_z], 0, {"type": "MovingArena", "Objectives": ["Detour/Join/Switch"],
                                                    "CostomArenaId": True, "CostomIdName": "!"}, [join])]
     objectives = ["Route/Start", "Route/Arena1", "Route/Fork", "Route/Arena2", "Route/Arena3", "Route/Finish"]
-    return assemble(n, 262, [road("Route", main), road("Detour", detour)], objectives)
+    return assemble(n, 262, [road("Route", main), road("Detour", detour)], objectives, [kit.progress_to("Route/Finish")])
 
 
 def boat_level(n):
