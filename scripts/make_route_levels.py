@@ -109,7 +109,7 @@ def boat_level(n):
             base.cp("Slow", [0, 0, 188], 0, children=[{"template": "route/SlowDown", "name": "SlowDown",
                                                           "overrides": {".": {"PlayerTriggerSpeedSetter": {"NewSpeed": 20}}}}]),
             base.cp("Landing", [0, 0, water_to], 0, children=[{"template": "route/BoatExit", "name": "BoatExit"}]),
-            arena_stop("Route/Arena3", [-3, 0, 246], "GXGG", n, delayed=True),
+            arena_stop("Route/Arena3", [-3, 0, 246], "GXG", n, delayed=True),
             finish(278)]
     objectives = ["Route/Start", "Route/Arena1", "Route/Shore", "Route/Island", "Route/Arena3", "Route/Finish"]
     return assemble(n, 278, [road("Route", main)], objectives, [water])
@@ -152,7 +152,7 @@ def rooftop_level(n, roofs, seed):
         platform = {"CurentNumber": i, "InPoint": entry, "OutPoint": exit_}
         if count:
             platform.update({"Dificulty": difficulty, "MinCharacter": count, "MaxCharacter": count,
-                             "SpownPoint": [entry[0], entry[1], entry[2] + 15], "WightSpawnPointSize": 6,
+                             "SpownPoint": [entry[0], entry[1], entry[2] + 18], "WightSpawnPointSize": 6,
                              "HeightSpawnPointSize": 3})
         platforms.append(platform)
     level = kit.build_route({"name": f"Level{n}", "builder": "roof", "UpDistance": UP, "Distance": DISTANCE,
@@ -168,7 +168,7 @@ def placard_level(n):
     """Placard carriers on rooftops, their hands following the swaying placards by limb IK."""
     return rooftop_level(n, [([0, 0, 0], [0, 0, 8], 1, 0),
                              ([2, 1.5, 24], [2, 1.5, 34], 2, 3),
-                             ([-3, 3.0, 56], [-3, 3.0, 66], 2, 4),
+                             ([-3, 3.0, 56], [-3, 3.0, 66], 2, 3),
                              ([1, 1.0, 90], [1, 1.0, 100], 2, 3),
                              ([0, 0, 126], [0, 0, 134], 1, 0)], seed=23)
 
