@@ -181,6 +181,11 @@ struct ShippedRun {
     std::string road;
 };
 
+void PrintTo(const ShippedRun& run, std::ostream* out)
+{
+    *out << "level " << run.level << ", seed " << run.seed << (run.road.empty() ? "" : ", the " + run.road + " road");
+}
+
 // The fork level is ridden both ways: the bot takes the left sign for an odd seed, the right for an even.
 constexpr int kBothRoadsLevel = 21;
 
