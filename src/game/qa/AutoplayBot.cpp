@@ -115,6 +115,8 @@ void AutoplayBot::Update()
     if (heldFrames_ >= 0 && ++heldFrames_ >= kTapFrames && stepsSeen)
         ReleaseTap();
     hazards_.GiveWhenWaiting();
+    if (MovingController* mover = MovingController::Instance(); mover && startArena_ > 0)
+        mover->StartArena = startArena_;
     if (state_ == State::Done)
         return;
     if (engine::LocalSdk* sdk = engine::LocalSdk::Current(); sdk && sdk->Overlay().Showing) {
