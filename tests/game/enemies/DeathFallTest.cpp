@@ -6,6 +6,7 @@
 #include "game/enemies/CharacterPartController.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyPartController.h"
+#include "game/enemies/EnemyPartControllerBase.h"
 #include "game/shooting/ShootingScene.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/MeshRenderer.h"
@@ -29,6 +30,7 @@ TEST_P(DeathFall, NoPartOfADeadEnemyStaysFloating)
     shooting_test::Scene scene(false);
     Enemy& enemy = enemies_test::GruntOnFloor(scene);
     scene.Seconds(1.0);
+    ASSERT_TRUE(enemy.Parts->IsResting()) << "the burst comes while it waits for its arena";
     auto& set = static_cast<EnemyPartController&>(*enemy.Parts);
     CharacterPartController& burst = GetParam().bodyBursts ? *set.Body : *set.Head;
     burst.DeadPart(false);
