@@ -16,7 +16,6 @@
 #include "platform/core/Ref.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ragdoll/Ragdoll.h"
-#include "platform/render/MeshRenderer.h"
 
 using namespace game;
 
@@ -97,14 +96,7 @@ TEST_P(RestingEnemy, KilledWhileWaitingItsBodyFalls)
     }
     scene.Seconds(1.5);
     ASSERT_TRUE(watched);
-    int shown = 0;
-    for (CharacterPartController* part : enemy.Object().GetComponentsInChildren<CharacterPartController>()) {
-        const engine::MeshRenderer* renderer = part->GetComponent<engine::MeshRenderer>();
-        if (!renderer || !renderer->Enabled() || !part->Object().ActiveInHierarchy())
-            continue;
-        ++shown;
-        EXPECT_LT(part->GetTransform().Position().y, 0.8f) << part->Object().Name() << " floats";
-    }
+    const int shown = enemies_test::ExpectShownPartsDown(enemy);
     EXPECT_GT(shown, 2) << "some of the body is still there to fall";
 }
 
