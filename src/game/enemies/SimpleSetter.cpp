@@ -13,6 +13,7 @@ void SimpleSetter::Set()
     // A private copy, so the tint affects this mesh alone.
     if (auto* renderer = GetComponent<engine::MeshRenderer>())
         mat = renderer->GetMaterial(0);
+    tinted_ = nullptr;
     if (!enemypart)
         enemypart = GetComponent<EnemyPartVisualInflare>();
 }
