@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/RegisterGame.h"
+#include "game/enemies/Enemy.h"
 #include "game/hazards/TNT.h"
 #include "platform/app/RegisterPlatform.h"
 #include "platform/app/Runner.h"
@@ -47,9 +48,11 @@ struct BlastArena {
         ground.GetTransform().SetPosition({0.0f, -0.5f, 0.0f});
         ground.AddComponent<engine::BoxCollider>().Size = {60.0f, 1.0f, 60.0f};
         // Enemies in two rows on either side of the barrel line, each within reach of a barrel or two.
+        // Barrels go off in the arena being fought, where every enemy is awake: none of them rests.
         for (int i = 0; i < kBlastBenchEnemies; ++i) {
             engine::GameObject* enemy = assets.Instantiate("enemies/Grunt");
             enemy->GetTransform().SetPosition({(i % 15) * 1.6f - 11.2f, 0.0f, i < 15 ? -1.6f : 1.6f});
+            enemy->GetComponent<game::Enemy>()->NeedMove = true;
         }
         for (int i = 0; i < kBlastBenchBarrels; ++i) {
             engine::GameObject* barrel = assets.Instantiate("props/DynamiteBarrel");

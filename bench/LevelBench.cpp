@@ -105,11 +105,11 @@ BENCHMARK(StartupToFirstPlayableFrame)->Unit(benchmark::kMillisecond)->MeasurePr
 
 }
 
-// The whole-level runs play levels 1, 5 and 10 plus each `--level=N` given (the longest shipped level,
-// say); every other flag is the benchmark library's.
+// The whole-level runs play levels 1, 5, 10 and 30 (the longest shipped level) plus each `--level=N`
+// given; every other flag is the benchmark library's.
 int main(int argc, char** argv)
 {
-    std::vector<int> levels = {1, 5, 10};
+    std::vector<int> levels = {1, 5, 10, 30};
     std::vector<char*> rest;
     for (int i = 0; i < argc; ++i) {
         const std::string_view arg = argv[i];

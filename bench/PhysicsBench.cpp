@@ -94,6 +94,8 @@ struct BareScene {
     explicit BareScene(Engine& source)
     {
         world.setGravity(btVector3(0, -9.81f, 0));
+        // Set up as the game's world is, so the ratio is of the wrapper alone.
+        world.setForceUpdateAllAabbs(false);
         std::map<const Rigidbody*, btRigidBody*> bodies;
         for (GameObject* root : source.RootObjects())
             root->ForEachInHierarchy([&](GameObject& object) { AddObject(object, bodies); });

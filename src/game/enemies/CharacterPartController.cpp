@@ -28,6 +28,8 @@ void CharacterPartController::WasDamaged(Bulet& bullet, DamagiablePart& part)
     damaged_ = true;
     if (!IsAlive)
         return;
+    if (enemy)
+        enemy->WakeUp();
     OnDamaged.Invoke();
     SetBulletInside(bullet, part);
     StartSequence(DelayDayDamage(bullet.Damage));
@@ -70,6 +72,8 @@ void CharacterPartController::DeadPart(bool WasExternalObject)
 {
     if (!IsAlive)
         return;
+    if (enemy)
+        enemy->WakeUp();
     IsAlive = false;
     PrepareForDead();
     BurstZones(false);

@@ -16,12 +16,24 @@ namespace game {
 namespace {
 // Coins pop out of the chest rather than the feet.
 constexpr float kCoinsHeight = 1.2f;
+constexpr float kEnemySettleSeconds = 0.5f;
 }
 
 void Enemy::Start()
 {
     if (Parts)
         Parts->WasKilled.AddListener(*this, [this] { Dead(); });
+    if (!NeedMove)
+        StartSequence(RestOnceStanding());
+}
+
+// The body first takes its standing pose under its own drive: a body put to rest in the template's
+// exact balance would stay standing when it dies there.
+engine::Sequence Enemy::RestOnceStanding()
+{
+    co_await engine::WaitSeconds(kEnemySettleSeconds);
+    if (Parts && !NeedMove && isAlive)
+        Parts->Rest();
 }
 
 void Enemy::FixedUpdate()
@@ -34,6 +46,8 @@ void Enemy::FixedUpdate()
 
 void Enemy::SetMove()
 {
+    if (Parts)
+        Parts->WakeUp();
     if (animcontrol)
         animcontrol->SetMove();
     NeedMove = true;

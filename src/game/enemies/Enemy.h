@@ -2,6 +2,7 @@
 #include "game/route/IObjective.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneEvent.h"
+#include "platform/core/Sequence.h"
 
 namespace game {
 
@@ -46,6 +47,8 @@ public:
 
 private:
     float DistanceToPlayer() const;
+    // An enemy waiting for its arena rests (see EnemyPartControllerBase::Rest) once it stands.
+    engine::Sequence RestOnceStanding();
 
     float oldAtackTime_ = -10.0f;
 };

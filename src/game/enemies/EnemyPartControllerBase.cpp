@@ -13,12 +13,41 @@ void EnemyPartControllerBase::DeadCharacter()
 {
     if (!Alive)
         return;
+    WakeUp();
     Alive = false;
     WasKilled.Invoke();
     if (anim)
         anim->SetEnabled(false);
     if (pupet)
         pupet->Kill();
+}
+
+void EnemyPartControllerBase::Rest()
+{
+    if (!Alive || !pupet)
+        return;
+    resting_ = true;
+    pupet->Rest();
+    if (anim)
+        anim->SetResting(true);
+}
+
+void EnemyPartControllerBase::WakeUp()
+{
+    if (!resting_)
+        return;
+    resting_ = false;
+    if (pupet)
+        pupet->WakeUp();
+    if (anim)
+        anim->SetResting(false);
+}
+
+// A push or a contact wakes the bones inside the physics step; the animation follows them here.
+void EnemyPartControllerBase::FixedUpdate()
+{
+    if (resting_ && (!pupet || !pupet->IsResting()))
+        WakeUp();
 }
 
 void EnemyPartControllerBase::SimpleDamageDeadCharacter()

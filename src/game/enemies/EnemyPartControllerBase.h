@@ -33,12 +33,23 @@ public:
     // Death by damage without a dart: counts a bonus kill where the enemy stands.
     virtual void SimpleDamageDeadCharacter();
     virtual void FastDeadCharacter() { EnemyPartControllerBase::DeadCharacter(); }
+    // Until its arena starts the enemy stands still: its bones sleep and its animation holds, so a
+    // level's waiting crowd costs next to nothing. Anything that touches it (a hit, a push, a
+    // contact, damage to a part) wakes it, as does WakeUp.
+    void Rest();
+    void WakeUp();
+    bool IsResting() const { return resting_; }
+
+    void FixedUpdate() override;
 
     static void Register(engine::Registry& registry);
 
 protected:
     // Rebuilds the ragdoll after a survivable burst.
     void RebuildRagdoll();
+
+private:
+    bool resting_ = false;
 };
 
 }

@@ -13,6 +13,7 @@ void SimpleSetter::Set()
     // A private copy, so the tint affects this mesh alone.
     if (auto* renderer = GetComponent<engine::MeshRenderer>())
         mat = renderer->GetMaterial(0);
+    tinted_ = nullptr;
     if (!enemypart)
         enemypart = GetComponent<EnemyPartVisualInflare>();
 }
@@ -21,7 +22,13 @@ void SimpleSetter::FixedUpdate()
 {
     if (!mat || !enemypart || enemypart->MaxInflare == 0.0f)
         return;
-    mat->SetFloat("_Change", std::abs(enemypart->NeededValueInflare / enemypart->MaxInflare));
+    const float change = std::abs(enemypart->NeededValueInflare / enemypart->MaxInflare);
+    // Most parts never swell: the tint is written when it moves, not every step.
+    if (mat.Get() == tinted_ && change == written_)
+        return;
+    tinted_ = mat.Get();
+    written_ = change;
+    mat->SetFloat("_Change", change);
 }
 
 void SimpleSetter::Register(engine::Registry& registry)

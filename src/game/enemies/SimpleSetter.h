@@ -22,6 +22,10 @@ public:
     void Set();
 
     static void Register(engine::Registry& registry);
+
+private:
+    const engine::Material* tinted_ = nullptr;
+    float written_ = 0.0f;
 };
 
 }

@@ -97,6 +97,10 @@ PhysicsWorldImpl::PhysicsWorldImpl(Engine& engine)
       World(std::make_unique<btDiscreteDynamicsWorld>(Dispatcher.get(), Broadphase.get(), Solver.get(), Configuration.get()))
 {
     World->setGravity(btVector3(0, -9.81f, 0));
+    // Bounds of bodies that sleep or stand still are not recomputed every step: whatever moves them
+    // (PlaceFromObject, the step itself for awake bodies) updates them, and a waiting crowd of resting
+    // enemies would otherwise cost as much here as a fighting one.
+    World->setForceUpdateAllAabbs(false);
     Filter = std::make_unique<LayerFilter>(*this);
     World->getPairCache()->setOverlapFilterCallback(Filter.get());
     gCompoundChildShapePairCallback = &ChildShapesCollide;

@@ -6,9 +6,9 @@
 #include "game/enemies/CharacterPartController.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyPartController.h"
+#include "game/enemies/EnemyPartControllerBase.h"
 #include "game/shooting/ShootingScene.h"
 #include "platform/core/GameObject.h"
-#include "platform/render/MeshRenderer.h"
 
 using namespace game;
 
@@ -29,6 +29,7 @@ TEST_P(DeathFall, NoPartOfADeadEnemyStaysFloating)
     shooting_test::Scene scene(false);
     Enemy& enemy = enemies_test::GruntOnFloor(scene);
     scene.Seconds(1.0);
+    ASSERT_TRUE(enemy.Parts->IsResting()) << "the burst comes while it waits for its arena";
     auto& set = static_cast<EnemyPartController&>(*enemy.Parts);
     CharacterPartController& burst = GetParam().bodyBursts ? *set.Body : *set.Head;
     burst.DeadPart(false);
@@ -38,14 +39,7 @@ TEST_P(DeathFall, NoPartOfADeadEnemyStaysFloating)
     const engine::Ref<Enemy> watched(&enemy);
     scene.Seconds(1.8);
     ASSERT_TRUE(watched);
-    int shown = 0;
-    for (CharacterPartController* part : enemy.Object().GetComponentsInChildren<CharacterPartController>()) {
-        const engine::MeshRenderer* renderer = part->GetComponent<engine::MeshRenderer>();
-        if (!renderer || !renderer->Enabled() || !part->Object().ActiveInHierarchy())
-            continue;
-        ++shown;
-        EXPECT_LT(part->GetTransform().Position().y, 0.8f) << part->Object().Name() << " floats";
-    }
+    const int shown = enemies_test::ExpectShownPartsDown(enemy);
     EXPECT_GT(shown, 3) << "the rest of the body is still there to fall";
 }
 
