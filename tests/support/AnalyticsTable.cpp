@@ -99,10 +99,26 @@ std::vector<nlohmann::json> ReadAnalytics(const std::filesystem::path& file)
     return lines;
 }
 
+std::vector<std::vector<nlohmann::json>> SplitByMission(const std::vector<nlohmann::json>& written)
+{
+    std::vector<std::vector<nlohmann::json>> missions(1);
+    bool started = false;
+    for (const nlohmann::json& line : written) {
+        const nlohmann::json params = line.value("params", nlohmann::json::object());
+        const bool fresh = line.value("type", "") == "missionStarted" && params.value("missionStartedType", "") == "new";
+        if (fresh && started)
+            missions.emplace_back();
+        started = started || fresh;
+        missions.back().push_back(line);
+    }
+    return missions;
+}
+
 void ExpectLevelAnalytics(const std::vector<nlohmann::json>& written, const LevelAnalytics& level)
 {
     std::vector<nlohmann::json> expected;
-    AddMoment(expected, kFirstRun, level);
+    if (level.FirstRun)
+        AddMoment(expected, kFirstRun, level);
     AddMoment(expected, kLevelStart, level);
     for (int revive = 0; revive < level.Revives; ++revive)
         AddMoment(expected, kDeathAndRevive, level);
