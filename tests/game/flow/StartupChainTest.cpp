@@ -19,6 +19,7 @@
 #include "platform/app/Runner.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/spline/Spline.h"
 #include "support/AnalyticsTable.h"
 #include "support/Memory.h"
 #include "support/TestEngine.h"
@@ -183,9 +184,6 @@ void ExpectWonAsPlanned(const nlohmann::json& line, int level)
     const LevelPlan plan = PlanOf(level);
     // At most one revive; a revive finishes the arena where the rider died with its last enemies unkilled.
     EXPECT_LE(line["revives"].get<int>(), 1) << line.dump();
-    if (plan.forked) {
-        EXPECT_FALSE(line["roads"].empty()) << "the bot took a road at the fork: " << line.dump();
-    }
     if (line["revives"] == 0 && !plan.forked) {
         // Every stop but the start and the finish is an arena fought through (or a power-up stop).
         EXPECT_EQ(line["arenas_finished"], plan.stops - 2) << line.dump();
@@ -209,7 +207,53 @@ testing_support::LevelAnalytics AnalyticsOf(engine::Runner& runner, const nlohma
     return expected;
 }
 
-class ShippedLevel : public ::testing::TestWithParam<int> {};
+// One bot run of a shipped level. `road` names the fork's side the seed makes the bot take where a
+// level's both roads are played ("" where one run covers the level); `otherRoad` marks the run of the
+// side the level's own run does not take.
+struct ShippedRun {
+    int level = 0;
+    std::uint64_t seed = 0;
+    std::string road;
+    bool otherRoad = false;
+};
+
+void PrintTo(const ShippedRun& run, std::ostream* out)
+{
+    *out << "level " << run.level << ", seed " << run.seed << (run.road.empty() ? "" : ", the " + run.road + " road");
+}
+
+// The fork level is ridden both ways: the bot takes the left sign for an odd seed, the right for an even.
+constexpr int kBothRoadsLevel = 21;
+
+std::vector<ShippedRun> ShippedRuns()
+{
+    std::vector<ShippedRun> runs;
+    for (int level : ShippedLevelNumbers())
+        runs.push_back({level, kShippedLevelSeeds[level % 3], "", false});
+    if (kBothRoadsLevel <= static_cast<int>(runs.size())) {
+        runs[kBothRoadsLevel - 1].road = runs[kBothRoadsLevel - 1].seed % 2 == 1 ? "left" : "right";
+        const std::uint64_t other = runs[kBothRoadsLevel - 1].seed + 1;
+        runs.push_back({kBothRoadsLevel, other, other % 2 == 1 ? "left" : "right", true});
+    }
+    return runs;
+}
+
+// The sign the bot meant is the one the fork took, and the ride went on along that road; `road` is
+// the side the run was meant to take, "" for either.
+void ExpectForkTaken(engine::Runner& runner, const nlohmann::json& line, const std::string& road)
+{
+    const game::ChangeRoad* fork = runner.GetEngine().FindComponent<game::ChangeRoad>(true);
+    ASSERT_NE(fork, nullptr);
+    EXPECT_TRUE(fork->IsShoted()) << line.dump();
+    const std::string side = fork->GoLeft ? "left" : "right";
+    EXPECT_EQ(line["forks"], nlohmann::json::array({side})) << line.dump();
+    if (!road.empty())
+        EXPECT_EQ(side, road) << line.dump();
+    const std::string chosen = fork->ChosenRoad().Spline ? fork->ChosenRoad().Spline->Object().Name() : "";
+    EXPECT_EQ(line["roads"].empty() ? std::string("Route") : line["roads"].front().get<std::string>(), chosen) << line.dump();
+}
+
+class ShippedLevel : public ::testing::TestWithParam<ShippedRun> {};
 
 }
 
@@ -226,14 +270,14 @@ TEST(Autoplay, ShipsAtLeastTheFirstThreeLevelsAndCountsThemAll)
 // in the soak below instead.
 TEST_P(ShippedLevel, TheBotWinsIt)
 {
-    const int level = GetParam();
+    const int level = GetParam().level;
     testing_support::TempFolder data;
     engine::LogCapture log;
     engine::Options options = Headless(data);
     options.Autoplay = true;
     options.Level = level;
     options.LastLevel = level;
-    options.Seed = kShippedLevelSeeds[level % 3];
+    options.Seed = GetParam().seed;
     engine::Runner runner(options);
     std::string error;
     ASSERT_TRUE(runner.Boot(game::RegisterGame, error)) << error;
@@ -248,6 +292,8 @@ TEST_P(ShippedLevel, TheBotWinsIt)
     ASSERT_EQ(lines.size(), 1u);
     const nlohmann::json& line = lines.front();
     ExpectWonAsPlanned(line, level);
+    if (PlanOf(level).forked)
+        ExpectForkTaken(runner, line, GetParam().road);
     // What the win screen paid is what the store gained.
     EXPECT_EQ(game::GamePrefs::GetCoins() - coinsAtStart, line["paid"].get<int>());
     EXPECT_EQ(game::GamePrefs::GetCurrentLevel(), level);
@@ -255,8 +301,11 @@ TEST_P(ShippedLevel, TheBotWinsIt)
                                           AnalyticsOf(runner, line, coinsAtStart));
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, ShippedLevel, ::testing::ValuesIn(ShippedLevelNumbers()),
-                         [](const ::testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
+// The other road's run is named for its road: the soak rides a fork one way only, so CI keeps that run.
+INSTANTIATE_TEST_SUITE_P(Shipped, ShippedLevel, ::testing::ValuesIn(ShippedRuns()), [](const ::testing::TestParamInfo<ShippedRun>& info) {
+    const std::string name = "Level" + std::to_string(info.param.level);
+    return info.param.otherRoad ? name + (info.param.road == "left" ? "LeftRoad" : "RightRoad") : name;
+});
 
 namespace {
 
@@ -294,6 +343,10 @@ void WinEveryLevel(int levels, std::uint64_t seed)
             if (!line.contains("level")) {
                 summary = std::move(line);
                 continue;
+            }
+            if (PlanOf(line["level"].get<int>()).forked) {
+                SCOPED_TRACE("level " + line["level"].dump());
+                ExpectForkTaken(runner, line, "");
             }
             testing_support::LevelAnalytics analytics = AnalyticsOf(runner, line, coinsAtTap);
             played.push_back({std::move(line), std::move(analytics)});
