@@ -247,8 +247,9 @@ void ExpectForkTaken(engine::Runner& runner, const nlohmann::json& line, const s
     EXPECT_TRUE(fork->IsShoted()) << line.dump();
     const std::string side = fork->GoLeft ? "left" : "right";
     EXPECT_EQ(line["forks"], nlohmann::json::array({side})) << line.dump();
-    if (!road.empty())
+    if (!road.empty()) {
         EXPECT_EQ(side, road) << line.dump();
+    }
     const std::string chosen = fork->ChosenRoad().Spline ? fork->ChosenRoad().Spline->Object().Name() : "";
     EXPECT_EQ(line["roads"].empty() ? std::string("Route") : line["roads"].front().get<std::string>(), chosen) << line.dump();
 }
