@@ -22,6 +22,10 @@ const AnalyticsMoment kLevelStart = {
 const AnalyticsMoment kArenaReached = {
     "the rider reaches an arena",
     {R"({"type": "event", "name": "PlatformStarted", "params": {"missionID": $N, "platformIndex": "$PLACE"}})"}};
+const AnalyticsMoment kRouletteAdvert = {
+    "the power-up roulette over the start screen is spun through its advert",
+    {R"({"type": "event", "name": "rvClicked", "params": {"lastMissionID": $N, "adReady": 1, "location": "PowerUp"}})",
+     R"({"type": "event", "name": "rvWatched", "params": {"lastMissionID": $N, "location": "PowerUp"}})"}};
 const AnalyticsMoment kDeathAndRevive = {
     "the player dies and takes the revive advert",
     {R"({"type": "missionFailed", "params": {"missionID": $N, "CoinBalance": $COINS}})",
@@ -120,6 +124,8 @@ void ExpectLevelAnalytics(const std::vector<nlohmann::json>& written, const Leve
     if (level.FirstRun)
         AddMoment(expected, kFirstRun, level);
     AddMoment(expected, kLevelStart, level);
+    if (level.RouletteAdvert)
+        AddMoment(expected, kRouletteAdvert, level);
     for (int revive = 0; revive < level.Revives; ++revive)
         AddMoment(expected, kDeathAndRevive, level);
     AddMoment(expected, kWin, level);

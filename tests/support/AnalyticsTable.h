@@ -17,6 +17,8 @@ struct LevelAnalytics {
     bool RoadMayChange = false;
     int Revives = 0;
     bool AdvertPayout = false;
+    // The power-up roulette over the start screen spun through its advert.
+    bool RouletteAdvert = false;
     int CoinsAtStart = 0;
     // The game's first run logs its own line before the level starts; later levels of a run do not.
     bool FirstRun = true;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -203,6 +204,8 @@ testing_support::LevelAnalytics AnalyticsOf(engine::Runner& runner, const nlohma
     expected.RoadMayChange = runner.GetEngine().FindComponent<game::ChangeRoad>(true) != nullptr;
     expected.Revives = line["revives"].get<int>();
     expected.AdvertPayout = line["paid"] != line["coins"];
+    const nlohmann::json offers = line.value("offers", nlohmann::json::array());
+    expected.RouletteAdvert = std::find(offers.begin(), offers.end(), "roulette:advert") != offers.end();
     expected.CoinsAtStart = coinsAtStart;
     return expected;
 }
