@@ -22,6 +22,10 @@ const AnalyticsMoment kLevelStart = {
 const AnalyticsMoment kArenaReached = {
     "the rider reaches an arena",
     {R"({"type": "event", "name": "PlatformStarted", "params": {"missionID": $N, "platformIndex": "$PLACE"}})"}};
+const AnalyticsMoment kRouletteAdvert = {
+    "the power-up roulette over the start screen is spun through its advert",
+    {R"({"type": "event", "name": "rvClicked", "params": {"lastMissionID": $N, "adReady": 1, "location": "PowerUp"}})",
+     R"({"type": "event", "name": "rvWatched", "params": {"lastMissionID": $N, "location": "PowerUp"}})"}};
 const AnalyticsMoment kDeathAndRevive = {
     "the player dies and takes the revive advert",
     {R"({"type": "missionFailed", "params": {"missionID": $N, "CoinBalance": $COINS}})",
@@ -99,11 +103,29 @@ std::vector<nlohmann::json> ReadAnalytics(const std::filesystem::path& file)
     return lines;
 }
 
+std::vector<std::vector<nlohmann::json>> SplitByMission(const std::vector<nlohmann::json>& written)
+{
+    std::vector<std::vector<nlohmann::json>> missions(1);
+    bool started = false;
+    for (const nlohmann::json& line : written) {
+        const nlohmann::json params = line.value("params", nlohmann::json::object());
+        const bool fresh = line.value("type", "") == "missionStarted" && params.value("missionStartedType", "") == "new";
+        if (fresh && started)
+            missions.emplace_back();
+        started = started || fresh;
+        missions.back().push_back(line);
+    }
+    return missions;
+}
+
 void ExpectLevelAnalytics(const std::vector<nlohmann::json>& written, const LevelAnalytics& level)
 {
     std::vector<nlohmann::json> expected;
-    AddMoment(expected, kFirstRun, level);
+    if (level.FirstRun)
+        AddMoment(expected, kFirstRun, level);
     AddMoment(expected, kLevelStart, level);
+    if (level.RouletteAdvert)
+        AddMoment(expected, kRouletteAdvert, level);
     for (int revive = 0; revive < level.Revives; ++revive)
         AddMoment(expected, kDeathAndRevive, level);
     AddMoment(expected, kWin, level);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -173,12 +174,50 @@ std::vector<std::string> PlatformNames()
 // Seeds differ from level to level, so the suite covers several hands.
 constexpr std::uint64_t kShippedLevelSeeds[] = {1, 7, 4242};
 
+// What a won level's line must say, whether the level was played alone or in a run of them all.
+void ExpectWonAsPlanned(const nlohmann::json& line, int level)
+{
+    EXPECT_EQ(line["level"], level);
+    EXPECT_EQ(line["result"], "won") << line.dump();
+    EXPECT_TRUE(line.contains("headshots")) << line.dump();
+    EXPECT_TRUE(line.contains("bonus_kills")) << line.dump();
+    EXPECT_TRUE(line.contains("power_up")) << line.dump();
+    const LevelPlan plan = PlanOf(level);
+    // At most one revive; a revive finishes the arena where the rider died with its last enemies unkilled.
+    EXPECT_LE(line["revives"].get<int>(), 1) << line.dump();
+    if (line["revives"] == 0 && !plan.forked) {
+        // Every stop but the start and the finish is an arena fought through (or a power-up stop).
+        EXPECT_EQ(line["arenas_finished"], plan.stops - 2) << line.dump();
+        EXPECT_EQ(line["stops"], plan.stops - plan.passed) << line.dump();
+        EXPECT_EQ(line["kills"], plan.enemies) << line.dump();
+        EXPECT_GE(line["darts_thrown"].get<int>(), plan.enemies) << line.dump();
+    }
+    EXPECT_GT(line["sim_seconds"].get<double>(), 5.0);
+}
+
+// The analytics the level just won must have written, read off the scene still showing it.
+testing_support::LevelAnalytics AnalyticsOf(engine::Runner& runner, const nlohmann::json& line, int coinsAtStart)
+{
+    testing_support::LevelAnalytics expected;
+    expected.Level = line["level"].get<int>();
+    expected.Platforms = PlatformNames();
+    expected.RoadMayChange = runner.GetEngine().FindComponent<game::ChangeRoad>(true) != nullptr;
+    expected.Revives = line["revives"].get<int>();
+    expected.AdvertPayout = line["paid"] != line["coins"];
+    const nlohmann::json offers = line.value("offers", nlohmann::json::array());
+    expected.RouletteAdvert = std::find(offers.begin(), offers.end(), "roulette:advert") != offers.end();
+    expected.CoinsAtStart = coinsAtStart;
+    return expected;
+}
+
 // One bot run of a shipped level. `road` names the fork's side the seed makes the bot take where a
-// level's both roads are played ("" where one run covers the level).
+// level's both roads are played ("" where one run covers the level); `otherRoad` marks the run of the
+// side the level's own run does not take.
 struct ShippedRun {
     int level = 0;
     std::uint64_t seed = 0;
     std::string road;
+    bool otherRoad = false;
 };
 
 void PrintTo(const ShippedRun& run, std::ostream* out)
@@ -193,13 +232,29 @@ std::vector<ShippedRun> ShippedRuns()
 {
     std::vector<ShippedRun> runs;
     for (int level : ShippedLevelNumbers())
-        runs.push_back({level, kShippedLevelSeeds[level % 3], ""});
+        runs.push_back({level, kShippedLevelSeeds[level % 3], "", false});
     if (kBothRoadsLevel <= static_cast<int>(runs.size())) {
         runs[kBothRoadsLevel - 1].road = runs[kBothRoadsLevel - 1].seed % 2 == 1 ? "left" : "right";
         const std::uint64_t other = runs[kBothRoadsLevel - 1].seed + 1;
-        runs.push_back({kBothRoadsLevel, other, other % 2 == 1 ? "left" : "right"});
+        runs.push_back({kBothRoadsLevel, other, other % 2 == 1 ? "left" : "right", true});
     }
     return runs;
+}
+
+// The sign the bot meant is the one the fork took, and the ride went on along that road; `road` is
+// the side the run was meant to take, "" for either.
+void ExpectForkTaken(engine::Runner& runner, const nlohmann::json& line, const std::string& road)
+{
+    const game::ChangeRoad* fork = runner.GetEngine().FindComponent<game::ChangeRoad>(true);
+    ASSERT_NE(fork, nullptr);
+    EXPECT_TRUE(fork->IsShoted()) << line.dump();
+    const std::string side = fork->GoLeft ? "left" : "right";
+    EXPECT_EQ(line["forks"], nlohmann::json::array({side})) << line.dump();
+    if (!road.empty()) {
+        EXPECT_EQ(side, road) << line.dump();
+    }
+    const std::string chosen = fork->ChosenRoad().Spline ? fork->ChosenRoad().Spline->Object().Name() : "";
+    EXPECT_EQ(line["roads"].empty() ? std::string("Route") : line["roads"].front().get<std::string>(), chosen) << line.dump();
 }
 
 class ShippedLevel : public ::testing::TestWithParam<ShippedRun> {};
@@ -215,6 +270,8 @@ TEST(Autoplay, ShipsAtLeastTheFirstThreeLevelsAndCountsThemAll)
         << "the level loader's count is the number of shipped levels";
 }
 
+// One level from a fresh start, one ctest case each so the cores share them; CI plays the same levels
+// in the soak below instead.
 TEST_P(ShippedLevel, TheBotWinsIt)
 {
     const int level = GetParam().level;
@@ -238,60 +295,32 @@ TEST_P(ShippedLevel, TheBotWinsIt)
     ASSERT_TRUE(runner.Autoplay()->Finished()) << (lines.empty() ? std::string("no level played") : lines.back().dump());
     ASSERT_EQ(lines.size(), 1u);
     const nlohmann::json& line = lines.front();
-    EXPECT_EQ(line["level"], level);
-    EXPECT_EQ(line["result"], "won") << line.dump();
-    const LevelPlan plan = PlanOf(level);
-    EXPECT_TRUE(line.contains("headshots")) << line.dump();
-    EXPECT_TRUE(line.contains("bonus_kills")) << line.dump();
-    EXPECT_TRUE(line.contains("power_up")) << line.dump();
-    // At most one revive; a revive finishes the arena where the rider died with its last enemies unkilled.
-    EXPECT_LE(line["revives"].get<int>(), 1) << line.dump();
-    if (plan.forked) {
-        // The sign the bot meant is the one the fork took, and the ride went on along that road.
-        const game::ChangeRoad* fork = runner.GetEngine().FindComponent<game::ChangeRoad>(true);
-        ASSERT_NE(fork, nullptr);
-        EXPECT_TRUE(fork->IsShoted()) << line.dump();
-        const std::string side = fork->GoLeft ? "left" : "right";
-        EXPECT_EQ(line["forks"], nlohmann::json::array({side})) << line.dump();
-        if (!GetParam().road.empty())
-            EXPECT_EQ(side, GetParam().road) << line.dump();
-        const std::string chosen = fork->ChosenRoad().Spline ? fork->ChosenRoad().Spline->Object().Name() : "";
-        EXPECT_EQ(line["roads"].empty() ? std::string("Route") : line["roads"].front().get<std::string>(), chosen) << line.dump();
-    }
-    if (line["revives"] == 0 && !plan.forked) {
-        // Every stop but the start and the finish is an arena fought through (or a power-up stop).
-        EXPECT_EQ(line["arenas_finished"], plan.stops - 2) << line.dump();
-        EXPECT_EQ(line["stops"], plan.stops - plan.passed) << line.dump();
-        EXPECT_EQ(line["kills"], plan.enemies) << line.dump();
-    }
-    EXPECT_GT(line["sim_seconds"].get<double>(), 5.0);
+    ExpectWonAsPlanned(line, level);
+    if (PlanOf(level).forked)
+        ExpectForkTaken(runner, line, GetParam().road);
     // What the win screen paid is what the store gained.
     EXPECT_EQ(game::GamePrefs::GetCoins() - coinsAtStart, line["paid"].get<int>());
     EXPECT_EQ(game::GamePrefs::GetCurrentLevel(), level);
-    // The level's own analytics, each line against the table of moments.
-    testing_support::LevelAnalytics expected;
-    expected.Level = level;
-    expected.Platforms = PlatformNames();
-    expected.RoadMayChange = runner.GetEngine().FindComponent<game::ChangeRoad>(true) != nullptr;
-    expected.Revives = line["revives"].get<int>();
-    expected.AdvertPayout = line["paid"] != line["coins"];
-    expected.CoinsAtStart = coinsAtStart;
-    testing_support::ExpectLevelAnalytics(testing_support::ReadAnalytics(data.Path() / "analytics.jsonl"), expected);
+    testing_support::ExpectLevelAnalytics(testing_support::ReadAnalytics(data.Path() / "analytics.jsonl"),
+                                          AnalyticsOf(runner, line, coinsAtStart));
 }
 
+// The other road's run is named for its road: the soak rides a fork one way only, so CI keeps that run.
 INSTANTIATE_TEST_SUITE_P(Shipped, ShippedLevel, ::testing::ValuesIn(ShippedRuns()), [](const ::testing::TestParamInfo<ShippedRun>& info) {
     const std::string name = "Level" + std::to_string(info.param.level);
-    return info.param.road.empty() ? name : name + (info.param.road == "left" ? "LeftRoad" : "RightRoad");
+    return info.param.otherRoad ? name + (info.param.road == "left" ? "LeftRoad" : "RightRoad") : name;
 });
 
 namespace {
 
-int SoakLevelCount()
-{
-    return static_cast<int>(ShippedLevelNumbers().size());
-}
+// A level's line as the bot wrote it and the analytics its scene called for.
+struct SoakLevel {
+    nlohmann::json Line;
+    testing_support::LevelAnalytics Analytics;
+};
 
-// The bot plays every shipped level in one run and wins each as its file says it should.
+// The bot plays every shipped level in one run and wins each as its file says it should, each level's
+// analytics line for line.
 void WinEveryLevel(int levels, std::uint64_t seed)
 {
     SCOPED_TRACE("seed " + std::to_string(seed));
@@ -305,43 +334,53 @@ void WinEveryLevel(int levels, std::uint64_t seed)
     engine::Runner runner(options);
     std::string error;
     ASSERT_TRUE(runner.Boot(game::RegisterGame, error)) << error;
-    std::vector<nlohmann::json> lines;
+    std::vector<SoakLevel> played;
+    nlohmann::json summary;
+    // The balance when the start screen takes its tap is what the level's first lines report.
+    int coinsAtTap = game::GamePrefs::GetCoins();
     for (int frame = 0; frame < levels * 60 * 200 && !runner.Autoplay()->Finished(); ++frame) {
         runner.RunFrames(1);
-        for (const std::string& line : runner.Autoplay()->TakeLines())
-            lines.push_back(nlohmann::json::parse(line));
-    }
-    ASSERT_TRUE(runner.Autoplay()->Finished()) << (lines.empty() ? std::string("no level played") : lines.back().dump());
-    ASSERT_EQ(lines.size(), static_cast<std::size_t>(levels + 1));
-    for (int level = 1; level <= levels; ++level) {
-        const nlohmann::json& line = lines[static_cast<std::size_t>(level - 1)];
-        EXPECT_EQ(line["level"], level);
-        EXPECT_EQ(line["result"], "won") << line.dump();
-        const LevelPlan plan = PlanOf(level);
-        // Every stop but the start and the finish is an arena fought through.
-        EXPECT_TRUE(line.contains("headshots")) << line.dump();
-        EXPECT_LE(line["revives"].get<int>(), 1) << line.dump();
-        // A revive finishes the arena where the rider died, with its last enemies unkilled.
-        if (line["revives"] == 0 && !plan.forked) {
-            EXPECT_EQ(line["arenas_finished"], plan.stops - 2) << line.dump();
-            EXPECT_EQ(line["stops"], plan.stops - plan.passed) << line.dump();
-            EXPECT_EQ(line["kills"], plan.enemies) << line.dump();
-            EXPECT_GE(line["darts_thrown"].get<int>(), plan.enemies) << line.dump();
+        if (const game::GameManager* manager = game::GameManager::Instance(); manager && manager->IsWaitingForTap())
+            coinsAtTap = game::GamePrefs::GetCoins();
+        for (const std::string& text : runner.Autoplay()->TakeLines()) {
+            nlohmann::json line = nlohmann::json::parse(text);
+            if (!line.contains("level")) {
+                summary = std::move(line);
+                continue;
+            }
+            if (PlanOf(line["level"].get<int>()).forked) {
+                SCOPED_TRACE("level " + line["level"].dump());
+                ExpectForkTaken(runner, line, "");
+            }
+            testing_support::LevelAnalytics analytics = AnalyticsOf(runner, line, coinsAtTap);
+            played.push_back({std::move(line), std::move(analytics)});
         }
-        EXPECT_GT(line["sim_seconds"].get<double>(), 5.0);
     }
-    EXPECT_EQ(lines.back()["levels_won"], levels);
+    const std::string last = played.empty() ? std::string("no level played") : played.back().Line.dump();
+    ASSERT_TRUE(runner.Autoplay()->Finished()) << "stuck after " << last;
+    ASSERT_EQ(played.size(), static_cast<std::size_t>(levels)) << "the last line: " << last;
+    const std::vector<std::vector<nlohmann::json>> missions =
+        testing_support::SplitByMission(testing_support::ReadAnalytics(data.Path() / "analytics.jsonl"));
+    ASSERT_EQ(missions.size(), played.size());
+    for (int level = 1; level <= levels; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        SoakLevel& soak = played[static_cast<std::size_t>(level - 1)];
+        ExpectWonAsPlanned(soak.Line, level);
+        soak.Analytics.FirstRun = level == 1;
+        testing_support::ExpectLevelAnalytics(missions[static_cast<std::size_t>(level - 1)], soak.Analytics);
+    }
+    EXPECT_EQ(summary["levels_won"], levels);
     // What the win screens paid is what the store holds.
-    EXPECT_EQ(lines.back()["coins_paid"], lines.back()["coins_saved"]);
-    EXPECT_EQ(lines.back()["coins_saved"].get<int>(), game::GamePrefs::GetCoins());
+    EXPECT_EQ(summary["coins_paid"], summary["coins_saved"]);
+    EXPECT_EQ(summary["coins_saved"].get<int>(), game::GamePrefs::GetCoins());
     EXPECT_EQ(game::GamePrefs::GetCurrentLevel(), levels);
 }
 
-// The soak's seeds: POPSHOT_SOAK_SEEDS (scripts/soak sets several), else one, as in CI.
+// The soak's seeds: POPSHOT_SOAK_SEEDS (ctest sets one, scripts/soak several).
 std::vector<std::uint64_t> SoakSeeds()
 {
     std::vector<std::uint64_t> seeds;
-    std::istringstream list(std::getenv("POPSHOT_SOAK_SEEDS") ? std::getenv("POPSHOT_SOAK_SEEDS") : "1");
+    std::istringstream list(std::getenv("POPSHOT_SOAK_SEEDS"));
     for (std::uint64_t seed = 0; list >> seed;)
         seeds.push_back(seed);
     return seeds.empty() ? std::vector<std::uint64_t>{1} : seeds;
@@ -349,13 +388,13 @@ std::vector<std::uint64_t> SoakSeeds()
 
 }
 
-// The soak (scripts/soak): every seed's run in this one process, with the live heap back where it started
-// after each. The per-level cases above already play every level, so it runs only when asked for.
+// The soak: every seed's run of all the levels in this one process, with the live heap back where it
+// started after each. ctest runs it for one seed in CI, where it replaces the per-level cases above.
 TEST(Autoplay, WinsEveryShippedLevelWithFlatMemory)
 {
     if (!std::getenv("POPSHOT_SOAK_SEEDS"))
-        GTEST_SKIP() << "set POPSHOT_SOAK_SEEDS (scripts/soak) to soak";
-    const int levels = SoakLevelCount();
+        GTEST_SKIP() << "set POPSHOT_SOAK_SEEDS (scripts/soak, or ctest -L soak) to soak";
+    const int levels = static_cast<int>(ShippedLevelNumbers().size());
     ASSERT_GE(levels, 3);
     const std::size_t before = testing_support::LiveHeapBytes();
     for (std::uint64_t seed : SoakSeeds()) {
@@ -366,4 +405,3 @@ TEST(Autoplay, WinsEveryShippedLevelWithFlatMemory)
                   << std::endl;
     }
 }
-
