@@ -2,6 +2,7 @@
 #include <cmath>
 #include <iostream>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 
@@ -17,6 +18,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/ProcessClock.h"
+#include "platform/render/Font.h"
 #include "platform/render/Gl.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/UiSystem.h"
@@ -33,11 +35,11 @@ constexpr float kTallestPortrait = 9.0f / 21.0f;
 #ifdef __EMSCRIPTEN__
 // In a browser the page's animation frames pace the loop: waiting inside a frame would only block it.
 constexpr bool kPagePacesFrames = true;
-// A page may have no threads: the sound device opens on the main thread there.
-constexpr bool kSoundOpensOnAThread = false;
+// A page may have no threads: start-up work stays on the main thread there.
+constexpr bool kHasWorkerThreads = false;
 #else
 constexpr bool kPagePacesFrames = false;
-constexpr bool kSoundOpensOnAThread = true;
+constexpr bool kHasWorkerThreads = true;
 #endif
 
 // What a frame of the window runs with the real time it took: the engine, or the bot's simulated
@@ -179,7 +181,7 @@ private:
             return;
         soundOpening_ = true;
         if (Audio* audio = engine.GetSystem<Audio>()) {
-            if (kSoundOpensOnAThread)
+            if (kHasWorkerThreads)
                 audio->OpenDeviceInBackground();
             else
                 audio->OpenDevice();
@@ -424,6 +426,10 @@ int RunInPage(std::unique_ptr<Window> window, std::unique_ptr<Runner> runner, bo
 
 int RunWindowed(const Options& options, const RegisterTypes& registerGame)
 {
+    // The font's distance field is baked while the driver loads; the renderer waits for it if it is late.
+    std::future<void> fontBaked;
+    if (kHasWorkerThreads)
+        fontBaked = std::async(std::launch::async, [] { Font::Default(); });
     std::string error;
     auto window = std::make_unique<Window>();
     if (!window->Open(error)) {
