@@ -95,7 +95,7 @@ bool Audio::OpenDevice()
 {
     if (opening_.valid())
         Adopt(opening_.get());
-    if (!device_)
+    else if (!device_)
         Adopt(Open());
     return device_ != nullptr;
 }
