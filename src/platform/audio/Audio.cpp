@@ -103,7 +103,12 @@ bool Audio::OpenDevice()
 void Audio::OpenDeviceInBackground()
 {
     if (!device_ && !opening_.valid())
-        opening_ = std::async(std::launch::async, &Audio::Open);
+        opening_ = std::async(std::launch::async, [] {
+            Opened opened = Open();
+            // SDL keeps its error text per thread: this worker's goes with it.
+            SDL_TLSCleanup();
+            return opened;
+        });
 }
 
 bool Audio::HasDevice()
