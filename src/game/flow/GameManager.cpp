@@ -68,7 +68,7 @@ void GameManager::StartGameWaithing()
     if (started_ || IsWaitingForTap())
         return;
     engine::Log::Info("waiting for the first tap");
-    engine::ProcessClock::LogFirstPlayableFrame();
+    engine::ProcessClock::MarkFirstPlayableFrame();
     waiting_ = StartSequence(waitForTap());
 }
 

@@ -17,6 +17,7 @@
 #include "platform/app/WebPage.h"
 #endif
 #include "platform/assets/AssetDatabase.h"
+#include "platform/assets/AsyncLoader.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Environment.h"
 #include "platform/core/Log.h"
@@ -128,6 +129,9 @@ bool Runner::Boot(const RegisterTypes& registerGame, std::string& error)
         registerGame(engine.GetRegistry());
     AssetDatabase& assets = engine.AddSystem(std::make_unique<AssetDatabase>(engine, contentDir_));
     InstallPlatform(engine);
+    // Frame-exact loading is for repeatable runs; a person at the window gets the level as soon as it is read.
+    if (!options_.Headless && !options_.Autoplay)
+        engine.GetSystem<AsyncLoader>()->SetHandOverWhenReady(true);
     if (options_.RemoteDelay)
         if (LocalSdk* sdk = LocalSdk::Current())
             sdk->Settings.RemoteFetchSeconds = static_cast<float>(*options_.RemoteDelay);

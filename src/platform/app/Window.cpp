@@ -2,6 +2,7 @@
 #include <cmath>
 #include <iostream>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 
@@ -16,6 +17,8 @@
 #include "platform/app/Runner.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/ProcessClock.h"
+#include "platform/render/Font.h"
 #include "platform/render/Gl.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/UiSystem.h"
@@ -32,8 +35,11 @@ constexpr float kTallestPortrait = 9.0f / 21.0f;
 #ifdef __EMSCRIPTEN__
 // In a browser the page's animation frames pace the loop: waiting inside a frame would only block it.
 constexpr bool kPagePacesFrames = true;
+// A page may have no threads: start-up work stays on the main thread there.
+constexpr bool kHasWorkerThreads = false;
 #else
 constexpr bool kPagePacesFrames = false;
+constexpr bool kHasWorkerThreads = true;
 #endif
 
 // What a frame of the window runs with the real time it took: the engine, or the bot's simulated
@@ -159,12 +165,29 @@ public:
         if (!step(std::clamp<std::int64_t>(ticks, 0, kLongestFrameTicks)))
             return false;
         SDL_GL_SwapWindow(window_);
+        AfterPresent(engine);
         if (!kPagePacesFrames)
             LimitFrameRate(application, now, frequency_);
         return true;
     }
 
 private:
+    // The sound device opens once the first playable frame is on screen (or a few seconds in,
+    // for a scene that never waits for a tap), so finding it never delays that frame.
+    void AfterPresent(Engine& engine)
+    {
+        const bool playable = ProcessClock::FramePresented();
+        if (soundOpening_ || !(playable || ++framesPresented_ >= kLatestSoundFrame))
+            return;
+        soundOpening_ = true;
+        if (Audio* audio = engine.GetSystem<Audio>()) {
+            if (kHasWorkerThreads)
+                audio->OpenDeviceInBackground();
+            else
+                audio->OpenDevice();
+        }
+    }
+
     // SDL falls back to drivers that draw nowhere when there is no display; a window there would run
     // unseen for ever. They count only when asked for by name (SDL_VIDEODRIVER).
     static bool ShowsOnScreen(const char* driver)
@@ -345,6 +368,9 @@ private:
     }
 
     static constexpr int kMouseFinger = 0;
+    static constexpr int kLatestSoundFrame = 180;
+    bool soundOpening_ = false;
+    int framesPresented_ = 0;
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
     bool paused_ = false;
@@ -400,6 +426,10 @@ int RunInPage(std::unique_ptr<Window> window, std::unique_ptr<Runner> runner, bo
 
 int RunWindowed(const Options& options, const RegisterTypes& registerGame)
 {
+    // The font's distance field is baked while the driver loads; the renderer waits for it if it is late.
+    std::future<void> fontBaked;
+    if (kHasWorkerThreads)
+        fontBaked = std::async(std::launch::async, [] { Font::Default(); });
     std::string error;
     auto window = std::make_unique<Window>();
     if (!window->Open(error)) {
@@ -416,8 +446,6 @@ int RunWindowed(const Options& options, const RegisterTypes& registerGame)
         std::cerr << "popshot: " << error << std::endl;
         return runner->UsageError() ? 2 : 1;
     }
-    if (Audio* audio = runner->GetEngine().GetSystem<Audio>())
-        audio->OpenDevice();
 #ifdef __EMSCRIPTEN__
     return RunInPage(std::move(window), std::move(runner), options.Autoplay);
 #else

@@ -48,7 +48,7 @@ LoadHandle AsyncLoader::Load(const std::string& key)
     const LoadHandle handle = ++lastHandle_;
     Request& request = requests_[handle];
     request.key = key;
-    request.dueFrame = engine_.GetClock().frameCount + kHandOverFrames;
+    request.dueFrame = engine_.GetClock().frameCount + (handOverWhenReady_ ? 0 : kHandOverFrames);
     AssetDatabase* assets = engine_.GetSystem<AssetDatabase>();
     request.file = assets ? assets->TemplateFile(key) : std::string();
     if (request.file.empty()) {

@@ -38,7 +38,8 @@ using LoadHandle = std::uint64_t;
 // Loads templates by key in the background: the file is read and parsed on a worker thread and
 // handed over on the main thread at the end of a frame. By default the hand-over comes exactly
 // HandOverFrames frames after the request (waiting for the worker if it is late), so simulated
-// runs repeat frame for frame; a windowed run may take each template as soon as it is ready.
+// runs repeat frame for frame; a window played by a person takes each template at the end of the
+// first frame that finds it parsed (the level is on screen frames sooner).
 class AsyncLoader : public EngineSystem {
 public:
     static constexpr int kHandOverFrames = 3;

@@ -1,6 +1,7 @@
 #include "platform/audio/Audio.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -35,7 +36,12 @@ struct Audio::Device {
 };
 
 Audio::Audio() = default;
-Audio::~Audio() = default;
+
+Audio::~Audio()
+{
+    if (opening_.valid())
+        opening_.wait();
+}
 
 Audio* Audio::Current() { return Engine::HasCurrent() ? Engine::Current().GetSystem<Audio>() : nullptr; }
 
@@ -45,19 +51,15 @@ void Audio::PlayEffect(const std::string& name, float volume)
         audio->Play(name, volume);
 }
 
-bool Audio::OpenDevice()
+Audio::Opened Audio::Open()
 {
-    if (device_)
-        return true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Info(std::string("no sound device (") + SDL_GetError() + "): playing silently");
-        return false;
-    }
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return {nullptr, std::string("no sound device (") + SDL_GetError() + "): playing silently"};
     // No format changes allowed: SDL converts for the hardware, so the synthesised buffers fit.
     if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, 512, nullptr, 0) != 0) {
-        Log::Info(std::string("no sound device (") + Mix_GetError() + "): playing silently");
+        std::string problem = std::string("no sound device (") + Mix_GetError() + "): playing silently";
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
+        return {nullptr, problem};
     }
     Mix_AllocateChannels(kChannels);
     auto device = std::make_unique<Device>();
@@ -71,8 +73,48 @@ bool Audio::OpenDevice()
         if (chunk)
             device->chunks[name] = chunk;
     }
-    device_ = std::move(device);
-    return true;
+    return {std::move(device), {}};
+}
+
+void Audio::Adopt(Opened opened)
+{
+    if (!opened.problem.empty())
+        Log::Info(opened.problem);
+    device_ = std::move(opened.device);
+    if (muted_ && device_)
+        Mix_HaltChannel(-1);
+}
+
+void Audio::TakeOpened()
+{
+    if (opening_.valid() && opening_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        Adopt(opening_.get());
+}
+
+bool Audio::OpenDevice()
+{
+    if (opening_.valid())
+        Adopt(opening_.get());
+    else if (!device_)
+        Adopt(Open());
+    return device_ != nullptr;
+}
+
+void Audio::OpenDeviceInBackground()
+{
+    if (!device_ && !opening_.valid())
+        opening_ = std::async(std::launch::async, [] {
+            Opened opened = Open();
+            // SDL keeps its error text per thread: this worker's goes with it.
+            SDL_TLSCleanup();
+            return opened;
+        });
+}
+
+bool Audio::HasDevice()
+{
+    TakeOpened();
+    return device_ != nullptr;
 }
 
 void Audio::Play(const std::string& name, float volume)
@@ -83,6 +125,7 @@ void Audio::Play(const std::string& name, float volume)
             Log::Warning("no sound '" + name + "'");
         return;
     }
+    TakeOpened();
     if (muted_ || !device_)
         return;
     auto found = device_->chunks.find(name);

@@ -1,4 +1,5 @@
 #pragma once
+#include <future>
 #include <map>
 #include <memory>
 #include <set>
@@ -23,7 +24,10 @@ public:
 
     // Opens the sound device (the window does); false, and silence, when there is none.
     bool OpenDevice();
-    bool HasDevice() const { return device_ != nullptr; }
+    // The same on a worker thread (finding the device and synthesising the sounds take a tenth of
+    // a second): sounds asked for before it is open are silent.
+    void OpenDeviceInBackground();
+    bool HasDevice();
 
     void Play(const std::string& name, float volume = 1.0f);
     // The game's sound setting: muted plays nothing and stops what is playing.
@@ -34,7 +38,16 @@ public:
 
 private:
     struct Device;
+    struct Opened {
+        std::unique_ptr<Device> device;
+        std::string problem;
+    };
+    static Opened Open();
+    void Adopt(Opened opened);
+    void TakeOpened();
+
     std::unique_ptr<Device> device_;
+    std::future<Opened> opening_;
     bool muted_ = false;
     std::map<std::string, int> counts_;
     std::set<std::string> warned_;

@@ -59,13 +59,26 @@ double ProcessClock::WallMilliseconds() { return ClockMilliseconds(CLOCK_BOOTTIM
 
 double ProcessClock::CpuMilliseconds() { return ClockMilliseconds(CLOCK_PROCESS_CPUTIME_ID); }
 
-void ProcessClock::LogFirstPlayableFrame()
+namespace {
+
+enum class FirstPlayableStage { Waiting, Marked, Logged };
+FirstPlayableStage firstPlayableStage = FirstPlayableStage::Waiting;
+
+}
+
+void ProcessClock::MarkFirstPlayableFrame()
 {
-    static bool logged = false;
-    if (logged)
-        return;
-    logged = true;
+    if (firstPlayableStage == FirstPlayableStage::Waiting)
+        firstPlayableStage = FirstPlayableStage::Marked;
+}
+
+bool ProcessClock::FramePresented()
+{
+    if (firstPlayableStage != FirstPlayableStage::Marked)
+        return false;
+    firstPlayableStage = FirstPlayableStage::Logged;
     Log::Info(nlohmann::json({{"event", "first_playable_frame"}, {"wall_ms", WallMilliseconds()}, {"cpu_ms", CpuMilliseconds()}}).dump());
+    return true;
 }
 
 }

@@ -9,9 +9,12 @@ class ProcessClock {
 public:
     static double WallMilliseconds();
     static double CpuMilliseconds();
-    // Logs the first-playable-frame event as one JSON line, the first time it is called in the
-    // process (later engines of the same process, as in tests, are not a start-up).
-    static void LogFirstPlayableFrame();
+    // The game marks the first frame in which a tap would play; the window logs the event as one
+    // JSON line when that frame is on screen, once per process (later engines of the same process,
+    // as in tests, are not a start-up).
+    static void MarkFirstPlayableFrame();
+    // Called after each frame is presented; true (and the event logged) for the marked frame only.
+    static bool FramePresented();
 };
 
 }

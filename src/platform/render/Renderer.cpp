@@ -126,15 +126,44 @@ struct Renderer::Impl {
 
 namespace {
 
-GLuint MakeTexture(int width, int height, GLenum format, const void* pixels, bool repeat)
+// The next level of a mip chain: each texel the mean of the 2x2 above it (edges repeat on odd sizes).
+std::vector<std::uint8_t> HalveRgba(const std::vector<std::uint8_t>& pixels, int width, int height, int& halfWidth, int& halfHeight)
+{
+    halfWidth = std::max(1, width / 2);
+    halfHeight = std::max(1, height / 2);
+    std::vector<std::uint8_t> half(static_cast<std::size_t>(halfWidth) * halfHeight * 4);
+    const auto at = [&](int x, int y, int channel) {
+        return pixels[(static_cast<std::size_t>(std::min(y, height - 1)) * width + std::min(x, width - 1)) * 4 + channel];
+    };
+    for (int y = 0; y < halfHeight; ++y)
+        for (int x = 0; x < halfWidth; ++x)
+            for (int channel = 0; channel < 4; ++channel) {
+                const int sum = at(2 * x, 2 * y, channel) + at(2 * x + 1, 2 * y, channel) + at(2 * x, 2 * y + 1, channel) +
+                                at(2 * x + 1, 2 * y + 1, channel);
+                half[(static_cast<std::size_t>(y) * halfWidth + x) * 4 + channel] = static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+    return half;
+}
+
+// Colour pictures get their mip chain made here: a driver's mip generation runs shaders, which a
+// software renderer compiles first (a tenth of a second at start-up). The font's distance field is
+// drawn near its baked size and needs no chain.
+GLuint MakeTexture(int width, int height, GLenum format, const std::uint8_t* pixels, bool repeat)
 {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, format == GL_RED ? GL_R8 : GL_RGBA8, width, height, 0, format, GL_UNSIGNED_BYTE, pixels);
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, format == GL_RED ? GL_LINEAR : GL_LINEAR_MIPMAP_LINEAR);
+    const bool mipmapped = format != GL_RED;
+    glTexImage2D(GL_TEXTURE_2D, 0, mipmapped ? GL_RGBA8 : GL_R8, width, height, 0, format, GL_UNSIGNED_BYTE, pixels);
+    if (mipmapped) {
+        std::vector<std::uint8_t> level(pixels, pixels + static_cast<std::size_t>(width) * height * 4);
+        for (int index = 1; width > 1 || height > 1; ++index) {
+            level = HalveRgba(level, width, height, width, height);
+            glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+        }
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     const GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);

@@ -89,6 +89,26 @@ TEST(Audio, ADevicePlaysEffectsAndTheMuteSwitchSilencesThem)
     audio.SetMuted(false);
 }
 
+// The window opens the device on a worker once the first playable frame is shown: sounds asked for
+// meanwhile are counted, and the device (or the reason there is none) arrives on the main thread.
+TEST(Audio, ADeviceOpenedInTheBackgroundArrivesOnTheMainThread)
+{
+    for (const bool present : {true, false}) {
+        AudioDriver driver(present ? "dummy" : "no-such-driver");
+        testing_support::TestEngine test;
+        Audio& audio = *Audio::Current();
+        LogCapture log;
+        audio.OpenDeviceInBackground();
+        audio.Play("Pop");
+        EXPECT_EQ(audio.PlayCount("Pop"), 1);
+        EXPECT_EQ(audio.OpenDevice(), present) << "waits for the worker";
+        EXPECT_EQ(audio.HasDevice(), present);
+        EXPECT_EQ(log.Count("no sound device"), present ? 0 : 1);
+        audio.Play("Pop");
+        EXPECT_EQ(audio.PlayCount("Pop"), 2);
+    }
+}
+
 TEST(Audio, ASoundPlayerPlaysItsSoundByName)
 {
     testing_support::TestEngine test;
