@@ -7,7 +7,8 @@ import os, sys
 
 from content_kit import GOLD, WHITE, write_json
 
-NAVY = [0.03, 0.05, 0.15, 0.92]
+# Opaque: the start screen's title must not read through a panel.
+NAVY = [0.03, 0.05, 0.15, 1]
 DIM = [0.0, 0.0, 0.05, 0.6]
 INK = [0.16, 0.1, 0.05, 1]
 SLATE = [0.22, 0.26, 0.4, 1]
