@@ -87,7 +87,8 @@ def settings(privacy_entry):
                         call("PrivacyClicking", "ClickTermsOfUse", target="Panel"), color=SLATE, ink=WHITE, font=52))
     close = button("Close", "X", (340, height / 2 - 20), (130, 130), [], color=[0.95, 0.3, 0.35, 1], ink=WHITE,
                    extra=[{"type": "SettingCloseButton", "UI": "."}], font=72)
-    panel = node("Panel", [rect(pos=(0, 60 if privacy_entry else 150), size=(860, height)), {"type": "Image", "Color": NAVY},
+    # Low enough that the close button sits under the start screen's gear, not over it.
+    panel = node("Panel", [rect(pos=(0, -100 if privacy_entry else -10), size=(860, height)), {"type": "Image", "Color": NAVY},
                            {"type": "PrivacyClicking"}, {"type": "PopInOnEnable"}],
                  [label("Title", "SETTINGS", 88, GOLD, pos=(0, height / 2 - 90), box=(700, 120))] + rows + links + [close])
     return name, root(name, 50, [], [panel])
