@@ -146,12 +146,13 @@ def qa_menu():
 
 def qa_probes():
     # Over the QA menu: the privacy probe opens the privacy settings as it appears and logs the region.
-    panel = node("Panel", [rect(pos=(0, -300), size=(860, 560)), {"type": "Image", "Color": NAVY}],
-                 [label("Title", "PRIVACY PROBE", 64, GOLD, pos=(0, 200), box=(800, 100)),
-                  button("RateUs", "RATE-US PROMPT", (0, 60), (640, 120), call("TestRateUs", "ClickRateUs", target="."), font=52),
-                  button("RateUsPopUp", "RATE-US POP-UP", (0, -90), (640, 120), call("TestRateUs", "ClickRateUsPopUp", target="."),
+    # Tall enough to cover the menu's own close button, so only one CLOSE shows at a time.
+    panel = node("Panel", [rect(pos=(0, -300), size=(860, 680)), {"type": "Image", "Color": NAVY}],
+                 [label("Title", "PRIVACY PROBE", 64, GOLD, pos=(0, 250), box=(800, 100)),
+                  button("RateUs", "RATE-US PROMPT", (0, 110), (640, 120), call("TestRateUs", "ClickRateUs", target="."), font=52),
+                  button("RateUsPopUp", "RATE-US POP-UP", (0, -40), (640, 120), call("TestRateUs", "ClickRateUsPopUp", target="."),
                          font=52),
-                  button("Close", "CLOSE", (0, -220), (640, 110), [], color=[0.95, 0.3, 0.35, 1], ink=WHITE,
+                  button("Close", "CLOSE", (0, -200), (640, 110), [], color=[0.95, 0.3, 0.35, 1], ink=WHITE,
                          extra=[{"type": "SettingCloseButton", "UI": "."}], font=52)])
     return "QaProbes", root("QaProbes", 600, [{"type": "TestRateUs"}], [panel])
 
