@@ -180,7 +180,7 @@ void AutoplayBot::StartLevel()
     finished_.clear();
     stops_.clear();
     watched_.clear();
-    routes_.NewLevel();
+    routes_.NewLevel(settings_.Seed);
     dartInHand_ = nullptr;
     darts_ = revives_ = kills_ = coins_ = headshots_ = 0;
     coinsBeforeFinale_ = -1;
@@ -353,6 +353,7 @@ void AutoplayBot::WriteLine(const std::string& result, const std::string& reason
                            {"finale", FinaleKind()},
                            {"finale_coins", coinsBeforeFinale_ < 0 ? 0 : coins_ - coinsBeforeFinale_},
                            {"roads", routes_.Roads()},
+                           {"forks", routes_.Forks()},
                            {"offers", offers_.Taken()}};
     if (!reason.empty())
         line["reason"] = reason;
