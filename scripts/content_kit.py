@@ -10,10 +10,12 @@ from pathlib import Path
 
 CONTENT = Path(__file__).resolve().parent.parent / "content"
 
-# The interface palette: white labels, gold actions, green for the advert action.
+# The interface palette: white labels, gold actions, green for the advert action and grey for an
+# advert button while no advert is ready (its no-internet look).
 WHITE = [1, 1, 1, 1]
 GOLD = [1, 0.78, 0.16, 1]
 GREEN = [0.22, 0.78, 0.36, 1]
+GREY = [0.42, 0.44, 0.5, 1]
 
 
 def write_json(path, data, indent=2):

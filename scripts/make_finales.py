@@ -8,7 +8,7 @@ timer with its warning looks), the machine gun's aim marker and tutorial, and th
 Usage: scripts/make_finales.py content"""
 import os, sys
 
-from content_kit import GREEN, WHITE, material, rect, write_json
+from content_kit import GREEN, GREY, WHITE, material, rect, write_json
 
 # The palette the other screens use: deep plum dims, green for the advert action, white labels.
 DIM = [0.1, 0.04, 0.16, 0.86]
@@ -52,16 +52,29 @@ def click(component, method, target="."):
     return {"type": "Button", "OnClick": [{"target": target, "component": component, "method": method}]}
 
 
+def advert_button(name, pos, size, press, live, extra=(), lo=(0.5, 0.5), active=True):
+    """A rewarded-advert button with both looks: `live` (the advert look, green) while an advert is
+    ready, and the grey no-internet look while none is; a press on either is the button's press."""
+    looks = {"type": "OfflineOnlineButtonClicked", "NormalAds": f"{name}/Advert", "NoInternetAds": f"{name}/NoVideo"}
+    advert = node("Advert", components=[image(GREEN, target=False)], children=live, lo=(0, 0), hi=(1, 1))
+    no_video = node("NoVideo", components=[image(GREY, target=False)], lo=(0, 0), hi=(1, 1), active=False,
+                    children=[label("Label", "NO VIDEO YET", 64, box=(size[0] - 40, size[1] - 20), color=SOFT)])
+    return node(name, pos, size, [image([1, 1, 1, 0.001]), press, looks] + list(extra), [advert, no_video], lo=lo, active=active)
+
+
 def full_dim(color=DIM):
     return node("Dim", components=[image(color)], lo=(0, 0), hi=(1, 1))
 
 
 def power_up_pop_up(free):
     # The take button pays with an advert on one pop-up and is a plain gift on the other.
-    take = node("Take", (0, -260), (640, 190), [image(GREEN), click("InMidGamePowerUpPupUpUI",
-                "GetPowerUp" if free else "OnClickedAds"), pop(0.2, 0.8)],
-                [node("AdIcon", (-230, 0), (110, 110), [image(WHITE, "Icons/Advert", False)], active=not free),
-                 label("Label", "TAKE IT" if free else "GET IT", 80, (40 if not free else 0, 0), (440, 150))])
+    if free:
+        take = node("Take", (0, -260), (640, 190), [image(GREEN), click("InMidGamePowerUpPupUpUI", "GetPowerUp"), pop(0.2, 0.8)],
+                    [label("Label", "TAKE IT", 80, (0, 0), (440, 150))])
+    else:
+        take = advert_button("Take", (0, -260), (640, 190), click("InMidGamePowerUpPupUpUI", "OnClickedAds"),
+                             [node("AdIcon", (-230, 0), (110, 110), [image(WHITE, "Icons/Advert", False)]),
+                              label("Label", "GET IT", 80, (40, 0), (440, 150))], [pop(0.2, 0.8)])
     no = node("No", (0, -520), (520, 120), [image([1, 1, 1, 0.001]), click("InMidGamePowerUpPupUpUI", "OnClickedNo"),
               pop(0.3, 0.8)], [label("Label", "No, thanks", 58, box=(520, 120), color=SOFT)])
     panel = node("Panel", (0, 80), (900, 1000), [image(PANEL, target=False), pop(0.0, 0.5)],
@@ -378,13 +391,13 @@ def finale_hud():
         node("Icon", (-130, 0), (110, 110), [image(WHITE, "Icons/Syringe", False)]),
         node("Count", (60, 0), (240, 140), [text("0", 100, GOLD), {"type": "RemaningShootsBalonUI"}]),
         label("Caption", "DARTS", 40, (0, -100), (300, 60), SOFT)], lo=(0.5, 0), active=False)
-    more = node("MoreDarts", (0, 820), (560, 170), [image(GREEN), click("MoreBallonsUI", "Clicked", "MoreDarts"),
-                {"type": "MoreBallonsUI", "Animation": "MoreDarts/Icons"}, pop(0.0, 0.8)], [
-        node("AdIcon", (-200, 0), (100, 100), [image(WHITE, "Icons/Advert", False)]),
-        label("Label", "+5 DARTS", 76, (50, 0), (400, 150)),
-        node("Icons", (0, 0), (10, 10), [{"type": "HeadshootAnimationUI", "RefObject": "hud/HeadshotIcon", "Time": 0.5,
-                                           "GoPosition": "MoreDarts/Icons", "StartPositionRect": "AmmoCounter/Icon",
-                                           "FinalScale": 1}])], lo=(0.5, 0), active=False)
+    more = advert_button("MoreDarts", (0, 820), (560, 170), click("MoreBallonsUI", "Clicked", "MoreDarts"),
+                         [node("AdIcon", (-200, 0), (100, 100), [image(WHITE, "Icons/Advert", False)]),
+                          label("Label", "+5 DARTS", 76, (50, 0), (400, 150))],
+                         [{"type": "MoreBallonsUI", "Animation": "MoreDarts/Icons"}, pop(0.0, 0.8)], lo=(0.5, 0), active=False)
+    more["children"].append(node("Icons", (0, 0), (10, 10), [
+        {"type": "HeadshootAnimationUI", "RefObject": "hud/HeadshotIcon", "Time": 0.5, "GoPosition": "MoreDarts/Icons",
+         "StartPositionRect": "AmmoCounter/Icon", "FinalScale": 1}]))
     timer = node("TopTimer", (0, 0), (620, 170), [
                  {"type": "Animator", "Controller": "finales/TimerLooks", "IkPass": False},
                  {"type": "UITopTimer", "Text": "TimerPanel/TopTimer/Face/Seconds", "FillImg": "TimerPanel/TopTimer/Face/Bar/Fill",

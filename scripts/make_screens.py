@@ -7,7 +7,8 @@ import os, sys
 
 from content_kit import GOLD, WHITE, write_json
 
-NAVY = [0.03, 0.05, 0.15, 0.92]
+# Opaque: the start screen's title must not read through a panel.
+NAVY = [0.03, 0.05, 0.15, 1]
 DIM = [0.0, 0.0, 0.05, 0.6]
 INK = [0.16, 0.1, 0.05, 1]
 SLATE = [0.22, 0.26, 0.4, 1]
@@ -86,7 +87,8 @@ def settings(privacy_entry):
                         call("PrivacyClicking", "ClickTermsOfUse", target="Panel"), color=SLATE, ink=WHITE, font=52))
     close = button("Close", "X", (340, height / 2 - 20), (130, 130), [], color=[0.95, 0.3, 0.35, 1], ink=WHITE,
                    extra=[{"type": "SettingCloseButton", "UI": "."}], font=72)
-    panel = node("Panel", [rect(pos=(0, 60 if privacy_entry else 150), size=(860, height)), {"type": "Image", "Color": NAVY},
+    # Low enough that the close button sits under the start screen's gear, not over it.
+    panel = node("Panel", [rect(pos=(0, -100 if privacy_entry else -10), size=(860, height)), {"type": "Image", "Color": NAVY},
                            {"type": "PrivacyClicking"}, {"type": "PopInOnEnable"}],
                  [label("Title", "SETTINGS", 88, GOLD, pos=(0, height / 2 - 90), box=(700, 120))] + rows + links + [close])
     return name, root(name, 50, [], [panel])
@@ -147,12 +149,13 @@ def qa_menu():
 
 def qa_probes():
     # Over the QA menu: the privacy probe opens the privacy settings as it appears and logs the region.
-    panel = node("Panel", [rect(pos=(0, -300), size=(860, 560)), {"type": "Image", "Color": NAVY}],
-                 [label("Title", "PRIVACY PROBE", 64, GOLD, pos=(0, 200), box=(800, 100)),
-                  button("RateUs", "RATE-US PROMPT", (0, 60), (640, 120), call("TestRateUs", "ClickRateUs", target="."), font=52),
-                  button("RateUsPopUp", "RATE-US POP-UP", (0, -90), (640, 120), call("TestRateUs", "ClickRateUsPopUp", target="."),
+    # Tall enough to cover the menu's own close button, so only one CLOSE shows at a time.
+    panel = node("Panel", [rect(pos=(0, -300), size=(860, 680)), {"type": "Image", "Color": NAVY}],
+                 [label("Title", "PRIVACY PROBE", 64, GOLD, pos=(0, 250), box=(800, 100)),
+                  button("RateUs", "RATE-US PROMPT", (0, 110), (640, 120), call("TestRateUs", "ClickRateUs", target="."), font=52),
+                  button("RateUsPopUp", "RATE-US POP-UP", (0, -40), (640, 120), call("TestRateUs", "ClickRateUsPopUp", target="."),
                          font=52),
-                  button("Close", "CLOSE", (0, -220), (640, 110), [], color=[0.95, 0.3, 0.35, 1], ink=WHITE,
+                  button("Close", "CLOSE", (0, -200), (640, 110), [], color=[0.95, 0.3, 0.35, 1], ink=WHITE,
                          extra=[{"type": "SettingCloseButton", "UI": "."}], font=52)])
     return "QaProbes", root("QaProbes", 600, [{"type": "TestRateUs"}], [panel])
 

@@ -1,6 +1,7 @@
 #include "game/qa/AutoplayBotPrompts.h"
 
 #include "game/offers/InMidGamePowerUpPupUpUI.h"
+#include "game/services/OfflineOnlineButtonClicked.h"
 #include "game/services/RateUsOwnPupUp.h"
 #include "game/services/SdkFront.h"
 #include "platform/core/Engine.h"
@@ -19,8 +20,8 @@ constexpr const char* kBotDeclinePowerUp = "No";
 // The power-up is taken when the advert that pays for it can show; else the pop-up would stay.
 const char* PowerUpAnswer(const InMidGamePowerUpPupUpUI& popUp)
 {
-    const engine::Transform* advertIcon = popUp.GetTransform().Find("Take/AdIcon");
-    const bool paid = advertIcon && advertIcon->Owner().ActiveSelf();
+    const engine::Transform* take = popUp.GetTransform().Find(kBotTakePowerUp);
+    const bool paid = take && take->Owner().GetComponent<OfflineOnlineButtonClicked>();
     return !paid || SdkFront::IsRewardedReady() ? kBotTakePowerUp : kBotDeclinePowerUp;
 }
 }

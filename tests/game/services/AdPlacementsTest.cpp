@@ -3,6 +3,10 @@
 #include <functional>
 
 #include "game/finales/FinaleEnd.h"
+#include "game/finales/MoreBallonsUI.h"
+#include "game/offers/PowerUpUIBase.h"
+#include "game/offers/StartPWIconClicker.h"
+#include "game/results/WinMultipler.h"
 #include "game/services/AdsController.h"
 #include "game/services/OfflineOnlineButtonClicked.h"
 #include "platform/core/GameObject.h"
@@ -101,12 +105,25 @@ struct RewardedPlacement {
     bool WatchLogged = true;
     // The finale display lives under the playing screen's canvas: alone it has no layout to tap, so its button is pressed.
     bool Pressed = false;
+    // For a reward given once: the advert's result delivered a second time, late, after the reward.
+    std::function<void(engine::GameObject&)> LateResult;
 };
 
 void NoReach(testing_support::ShopScene&, engine::GameObject&) {}
 
+std::function<void(testing_support::ShopScene&, engine::GameObject&)> ShowChild(const char* path)
+{
+    return [path](auto&, engine::GameObject& root) { root.GetTransform().Find(path)->Owner().SetActive(true); };
+}
+
+template <class Button>
+std::function<void(engine::GameObject&)> LateWatch()
+{
+    return [](engine::GameObject& root) { root.GetComponentInChildren<Button>(true)->OnRewardedAdsResult(true); };
+}
+
 const RewardedPlacement kRewardedPlacements[] = {
-    {"WinMultiplier", "ui/WinScreen", "Buttons/Rewarded", NoReach},
+    {"WinMultiplier", "ui/WinScreen", "Buttons/Rewarded", NoReach, true, false, LateWatch<game::WinMultipler>()},
     {"Revive", "ui/LoseScreen", "Offer/Revive", NoReach, false},
     {"UnlockSkinCommon", "ui/ShopScreen", "Footer/CommonButtons/Advert", [](auto& scene, auto&) { scene.test.Frames(3); }},
     {"UnlockSkinRare", "ui/ShopScreen", "Footer/RareButtons/Advert",
@@ -120,11 +137,23 @@ const RewardedPlacement kRewardedPlacements[] = {
          scene.test.Seconds(1.5);
      }},
     {"InMidPowerUp", "ui/InMidPowerUpPopUp", "Take", NoReach},
-    {"MoreDartsFinish", "ui/FinaleHud", "MoreDarts", [](auto&, auto& root) { root.GetTransform().Find("MoreDarts")->Owner().SetActive(true); }, true,
-     true},
+    {"MoreDartsFinish", "ui/FinaleHud", "MoreDarts", ShowChild("MoreDarts"), true, true, LateWatch<game::MoreBallonsUI>()},
+    {"PowerUp", "ui/PowerUpRoulette", "Buttons", NoReach, true, false, LateWatch<game::PowerUpUIBase>()},
+    {"StartRVPWIcon", "ui/StartScreen", "PowerUpIcon", ShowChild("PowerUpIcon"), true, false, LateWatch<game::StartPWIconClicker>()},
 };
 
 class RewardedPlacements : public ::testing::TestWithParam<RewardedPlacement> {};
+
+// The look switch of the button: the one whose no-internet look is part of it.
+OfflineOnlineButtonClicked* LooksOf(engine::GameObject& root, const RewardedPlacement& row)
+{
+    const engine::Transform* button = root.GetTransform().Find(row.Button);
+    for (OfflineOnlineButtonClicked* looks : root.GetComponentsInChildren<OfflineOnlineButtonClicked>(true))
+        for (const engine::Transform* at = looks->NoInternetAds ? &looks->NoInternetAds->GetTransform() : nullptr; at; at = at->Parent())
+            if (at == button)
+                return looks;
+    return nullptr;
+}
 
 void PressAdvertButton(testing_support::ShopScene& scene, engine::GameObject& root, const RewardedPlacement& row)
 {
@@ -138,8 +167,10 @@ void PressAdvertButton(testing_support::ShopScene& scene, engine::GameObject& ro
 
 }
 
-// Every rewarded button: without an advert it asks for none and logs adReady 0; with one it shows the
-// button's own placement, logs adReady 1, and a watch to the end is logged; closed early, nothing is.
+// Every rewarded button: without an advert it wears the no-internet look, asks for none and logs
+// adReady 0; with one it wears the advert look, shows the button's own placement, logs adReady 1, and
+// a watch to the end is logged; closed early, nothing is. A reward given once is not given again by a
+// late second result.
 TEST_P(RewardedPlacements, AskTheirOwnPlacementOnlyWhenAnAdvertIsReady)
 {
     const RewardedPlacement& row = GetParam();
@@ -150,6 +181,9 @@ TEST_P(RewardedPlacements, AskTheirOwnPlacementOnlyWhenAnAdvertIsReady)
     row.Reach(scene, root);
     const engine::LocalSdk& sdk = *engine::LocalSdk::Current();
     ASSERT_FALSE(sdk.IsRewardedReady());
+    OfflineOnlineButtonClicked* looks = LooksOf(root, row);
+    ASSERT_NE(looks, nullptr) << "the button has no no-internet look";
+    EXPECT_TRUE(looks->NoInternetAds->ActiveSelf() && !looks->NormalAds->ActiveSelf());
     PressAdvertButton(scene, root, row);
     EXPECT_FALSE(sdk.Overlay().Showing);
     ASSERT_EQ(scene.Events("rvClicked").size(), 1u);
@@ -158,6 +192,7 @@ TEST_P(RewardedPlacements, AskTheirOwnPlacementOnlyWhenAnAdvertIsReady)
 
     for (const bool watched : {false, true}) {
         scene.WaitForAdverts();
+        EXPECT_TRUE(looks->NormalAds->ActiveSelf() && !looks->NoInternetAds->ActiveSelf());
         PressAdvertButton(scene, root, row);
         ASSERT_TRUE(sdk.Overlay().Showing) << (watched ? "second" : "first") << " advert";
         EXPECT_EQ(sdk.Overlay().Placement, row.Placement);
@@ -172,6 +207,11 @@ TEST_P(RewardedPlacements, AskTheirOwnPlacementOnlyWhenAnAdvertIsReady)
     ASSERT_EQ(watches.size(), row.WatchLogged ? 1u : 0u);
     if (row.WatchLogged)
         EXPECT_EQ(watches[0]["params"]["location"], row.Placement);
+    if (!row.LateResult)
+        return;
+    row.LateResult(root);
+    scene.test.Frames(2);
+    EXPECT_EQ(scene.Events("rvWatched").size(), 1u) << "a late result paid again";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, RewardedPlacements, ::testing::ValuesIn(kRewardedPlacements),
