@@ -359,10 +359,10 @@ void BM_ShopOpenAndSwipe(benchmark::State& state)
     GameObject& camera = engine.CreateObject("Camera");
     camera.SetTag("MainCamera");
     camera.AddComponent<Camera>();
+    // The engine's step draws the frame itself: update, layout and drawing, as a player's frame.
     const auto frame = [&] {
         const double before = ThreadSeconds();
         engine.Step(Time::kTicksPerSecond / 60);
-        renderer.RenderFrame();
         const double milliseconds = (ThreadSeconds() - before) * 1000.0;
         context->ReadPixels();
         return milliseconds;
@@ -370,6 +370,7 @@ void BM_ShopOpenAndSwipe(benchmark::State& state)
     frame();
     double open = 0.0, swipeWorst = 0.0, swipeTotal = 0.0;
     std::int64_t opened = 0, swipeFrames = 0;
+    int drawCalls = 0;
     for (auto _ : state) {
         const double before = ThreadSeconds();
         GameObject* shop = assets.Instantiate("ui/ShopScreen");
@@ -387,6 +388,7 @@ void BM_ShopOpenAndSwipe(benchmark::State& state)
             worst = std::max(worst, frame());
         }
         engine.GetInput().ReleaseFinger(0);
+        drawCalls = renderer.Stats().DrawCalls;
         for (int i = 0; i < 60; ++i) {
             const double milliseconds = frame();
             worst = std::max(worst, milliseconds);
@@ -404,7 +406,7 @@ void BM_ShopOpenAndSwipe(benchmark::State& state)
     state.counters["swipe_worst_of_budget"] = swipeWorst / kBudgetMilliseconds;
     state.counters["swipe_mean_ms"] = swipeTotal / static_cast<double>(std::max<std::int64_t>(swipeFrames, 1));
     state.counters["opened"] = static_cast<double>(opened);
-    state.counters["draw_calls"] = renderer.Stats().DrawCalls;
+    state.counters["draw_calls"] = drawCalls;
 }
 BENCHMARK(BM_ShopOpenAndSwipe)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
