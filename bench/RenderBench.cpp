@@ -337,8 +337,9 @@ void BM_SwellOnTheCpu(benchmark::State& state)
 BENCHMARK(BM_SwellOnTheCpu)->Unit(benchmark::kMillisecond);
 
 // The shop screen: the frame that opens it (its three pages and 27 items built, filled from the
-// catalogue and laid out) and every frame of a flick to the next page, each the thread's CPU for
-// update and drawing, as shares of the 16.7 ms budget. Run it with GALLIUM_NOOP=1 as above.
+// catalogue and laid out; the first open of the run apart, as it also reads the template) and every
+// frame of a flick to the next page, each the thread's CPU for update and drawing, as shares of the
+// 16.7 ms budget. Run it with GALLIUM_NOOP=1 as above.
 void BM_ShopOpenAndSwipe(benchmark::State& state)
 {
     std::string error;
@@ -368,7 +369,7 @@ void BM_ShopOpenAndSwipe(benchmark::State& state)
         return milliseconds;
     };
     frame();
-    double open = 0.0, swipeWorst = 0.0, swipeTotal = 0.0;
+    double firstOpen = 0.0, open = 0.0, swipeWorst = 0.0, swipeTotal = 0.0;
     std::int64_t opened = 0, swipeFrames = 0;
     int drawCalls = 0;
     for (auto _ : state) {
@@ -378,7 +379,9 @@ void BM_ShopOpenAndSwipe(benchmark::State& state)
         const double first = building + frame();
         // The scroller lays out its pages 0.02 s in: those frames open the shop too.
         const double opening = std::max({first, frame(), frame()});
-        open = std::max(open, opening);
+        // The first open also reads and parses the template; later ones build from the parsed tree.
+        double& worstOpen = opened == 0 ? firstOpen : open;
+        worstOpen = std::max(worstOpen, opening);
         ++opened;
         const glm::vec2 start(kWidth * 0.5f, kHeight * 0.5f);
         engine.GetInput().PressFinger(0, start);
@@ -400,6 +403,8 @@ void BM_ShopOpenAndSwipe(benchmark::State& state)
         engine.Destroy(*shop);
         frame();
     }
+    state.counters["first_open_ms"] = firstOpen;
+    state.counters["first_open_of_budget"] = firstOpen / kBudgetMilliseconds;
     state.counters["open_ms"] = open;
     state.counters["open_of_budget"] = open / kBudgetMilliseconds;
     state.counters["swipe_worst_ms"] = swipeWorst;
