@@ -5,7 +5,7 @@ points, platforms, enemies in a row, the ground, the rider's rig, the level root
 Imported by the generators, not run. A level built from these pieces is what the game and
 `popshot --check-content` expect: a `Route` spline whose children are the control points, arenas on
 control points, the player rig riding `Route` through the listed stops."""
-import json, os
+import json, os, subprocess, tempfile
 from pathlib import Path
 
 CONTENT = Path(__file__).resolve().parent.parent / "content"
@@ -58,6 +58,11 @@ def platform(finish=False):
     return [p]
 
 
+def walking_speed(n, speed):
+    """An enemy kind's walking speed on level n: a little faster with every level."""
+    return round(speed * (1 + 0.03 * (n - 4)), 2)
+
+
 def enemy(n, kind, k, count, names, kinds=KINDS, spacing=2.0):
     """The k-th of `count` enemies in an arena's row on level n; returns its name and node. Walkers
     get a little faster with every level; bombers and brutes start further back."""
@@ -67,7 +72,7 @@ def enemy(n, kind, k, count, names, kinds=KINDS, spacing=2.0):
     x = round((k - (count - 1) / 2) * spacing, 1)
     z = round(depth + (k % 2) * 1.5, 1)
     return name, {"template": "enemies/" + key, "name": name, "position": [x, 0, z],
-                  "overrides": {".": {"Enemy": {"MoveSpeed": round(speed * (1 + 0.03 * (n - 4)), 2)}}}}
+                  "overrides": {".": {"Enemy": {"MoveSpeed": walking_speed(n, speed)}}}}
 
 
 # What an enemy or prop needs from its arena: started when the player arrives there.
@@ -158,3 +163,33 @@ def write_run(out, first, plans, level):
     for i, plan in enumerate(plans):
         write_level(out, first + i, level(first + i, plan))
     return len(plans)
+
+
+def progress_to(finish_path):
+    """Drives the progress bar by the distance left to the finish: on a level with a fork the rider
+    changes splines, and a bar that followed the spline would jump back at the switch."""
+    return {"name": "Progress", "components": [{"type": "FilbarInGameHelper", "FinishPoint": finish_path}]}
+
+
+def popshot_binary():
+    """The game binary whose route builder lays out levels built from platforms: $POPSHOT, else the
+    release build, else the dev build (both give the same file: the builder rounds what it writes)."""
+    for candidate in [os.environ.get("POPSHOT"), CONTENT.parent / "build/release/popshot", CONTENT.parent / "build/dev/popshot"]:
+        if candidate and Path(candidate).is_file() and os.access(candidate, os.X_OK):
+            return str(candidate)
+    raise SystemExit("levels built from platforms need the game's route builder: build popshot first "
+                     "(cmake --build --preset dev) or name it in $POPSHOT")
+
+
+def build_route(platforms):
+    """The level template `popshot --build-route` writes for a platforms file (a dict; its fields are
+    in DESIGN.md, "Building routes from platforms"): the route, its arenas, the picked enemies, the
+    platforms' blocks and the rider, to be dressed by the generator."""
+    with tempfile.TemporaryDirectory(prefix="build-route-") as folder:
+        source, level = Path(folder) / "platforms.json", Path(folder) / "level.json"
+        write_json(source, platforms)
+        run = subprocess.run([popshot_binary(), "--build-route", str(source), "--out", str(level), "--content", str(CONTENT)],
+                             capture_output=True, text=True)
+        if run.returncode != 0:
+            raise SystemExit(f"popshot --build-route failed for {platforms.get('name')}:\n{run.stderr}")
+        return json.loads(level.read_text())

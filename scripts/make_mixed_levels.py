@@ -7,7 +7,7 @@ Numbered by scripts/make_all_levels.py (run it, or this script, after changing a
 import math, os, sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from content_kit import arena, cp, ground, level_root, platform, win_finish, write_run  # noqa: E402
+from content_kit import arena, cp, ground, level_root, platform, progress_to, win_finish, write_run  # noqa: E402
 from make_finale_levels import FIELDS, balloons, fill, helicopter  # noqa: E402
 from make_hazard_levels import KINDS, power_up_stop  # noqa: E402
 from make_scenery import dress_level  # noqa: E402
@@ -151,6 +151,7 @@ class Ride:
                                                  "CostomArenaId": True, "CostomIdName": "!"},
                      [{"name": "Switch", "components": [switch]}])]
         self.extras.append({"name": "Detour", "components": [{"type": "Spline"}], "children": detour})
+        self.extras.append(progress_to("Route/Finish"))
 
     def boat(self, row, fast):
         """A boat at the shore to blow up, a stretch of water at speed `fast` to an arena of `row` on an
@@ -161,7 +162,9 @@ class Ride:
         self.stop(cp("Shore", [0, 0, shore], 0, {"type": "MovingArena", "Objectives": ["Route/Shore/Boat"]},
                      platform() + [boat]))
         self.route.append(speed_zone("Fast", shore + 22, "SpeedUp", fast))
-        self.stop(arena(self.plan["walk"], "Island", [5, 0, shore + 60], row, (), KINDS, 2.2))
+        island = arena(self.plan["walk"], "Island", [5, 0, shore + 60], row, (), KINDS, 2.2)
+        island["children"].append({"template": "route/Island", "name": "Ground"})
+        self.stop(island)
         self.route.append(speed_zone("Slow", shore + 88, "SlowDown", self.plan["speed"]))
         self.z = shore + 106
         self.route.append(cp("Landing", [0, 0, self.z], 0, children=[{"template": "route/BoatExit", "name": "BoatExit"}]))

@@ -3,8 +3,10 @@
 through speed zones, and placard carriers whose hands follow their placards by limb IK.
 
 Numbered by scripts/make_all_levels.py (run it, or this script, after changing anything here).
-The props are written by scripts/make_route_props.py.
+The props and rosters are written by scripts/make_route_props.py. The rooftop level's route comes
+from the game's route builder, so a built popshot must be there first (see content_kit.popshot_binary).
 """
+import content_kit as kit
 import make_levels as base
 from make_scenery import dress_level
 
@@ -28,6 +30,12 @@ def arena_stop(name, at, row, n, delayed=False):
     if delayed:
         moving.update({"IsDelayed": True, "Delay": 1.0})
     return base.cp(name.split("/")[-1], at, 0.33, moving, kids)
+
+
+def on_island(stop):
+    """A stop on the water stands on an island (scripts/make_route_props.py)."""
+    stop["children"].append({"template": "route/Island", "name": "Ground"})
+    return stop
 
 
 def finish(z):
@@ -80,7 +88,7 @@ def fork_level(n):
               base.cp("Join", [0, 0, join_z], 0, {"type": "MovingArena", "Objectives": ["Detour/Join/Switch"],
                                                    "CostomArenaId": True, "CostomIdName": "!"}, [join])]
     objectives = ["Route/Start", "Route/Arena1", "Route/Fork", "Route/Arena2", "Route/Arena3", "Route/Finish"]
-    return assemble(n, 262, [road("Route", main), road("Detour", detour)], objectives)
+    return assemble(n, 262, [road("Route", main), road("Detour", detour)], objectives, [kit.progress_to("Route/Finish")])
 
 
 def boat_level(n):
@@ -97,86 +105,72 @@ def boat_level(n):
                     base.platform() + [boat]),
             base.cp("Fast", [0, 0, 122], 0, children=[{"template": "route/SpeedUp", "name": "SpeedUp",
                                                           "overrides": {".": {"PlayerTriggerSpeedSetter": {"NewSpeed": 34}}}}]),
-            arena_stop("Route/Island", [5, 0, 160], "GBG", n),
+            on_island(arena_stop("Route/Island", [5, 0, 160], "GBG", n)),
             base.cp("Slow", [0, 0, 188], 0, children=[{"template": "route/SlowDown", "name": "SlowDown",
                                                           "overrides": {".": {"PlayerTriggerSpeedSetter": {"NewSpeed": 20}}}}]),
             base.cp("Landing", [0, 0, water_to], 0, children=[{"template": "route/BoatExit", "name": "BoatExit"}]),
-            arena_stop("Route/Arena3", [-3, 0, 246], "GXGG", n, delayed=True),
+            arena_stop("Route/Arena3", [-3, 0, 246], "GXG", n, delayed=True),
             finish(278)]
     objectives = ["Route/Start", "Route/Arena1", "Route/Shore", "Route/Island", "Route/Arena3", "Route/Finish"]
     return assemble(n, 278, [road("Route", main)], objectives, [water])
 
 
-# The route builder's rules (popshot --build-route, RouteBuilder in src/game/route), for levels laid out
-# as platforms: sharp corners at every entry and exit, and between platforms a bridge point lifted
-# UP over the higher end and DISTANCE off it; arenas named Arena00, Arena01, ... in riding order;
-# points to the centimetre, halves to the even neighbour (Python's round does the same).
+# Levels laid out as platforms get their route from the game's own route builder (popshot
+# --build-route, RouteBuilder in src/game/route): sharp corners at every entry and exit, a bridge point
+# lifted UP over the higher end and DISTANCE off it between platforms, arenas named Arena00, Arena01, ...
+# in riding order, enemies picked from a roster by each platform's difficulty.
 UP, DISTANCE = 1.5, 3.0
+# How fast each picked kind walks (before the level's own quickening).
+PICKED_SPEEDS = {key: speed for key, speed, _ in KINDS.values()}
 
 
-def sharp(name, at, arena=None, children=None):
-    node = {"name": name, "position": [round(v, 2) + 0.0 for v in at],
-            "components": [{"type": "SplineControlPoint", "AutoHandles": False, "AutoHandleDistance": 0}]}
-    if arena:
-        node["components"].append(arena)
-    if children:
-        node["children"] = children
-    return node
+def dress_arena(n, arena_point, delayed):
+    """Gives the built arena's enemies their level's walking speed, and sets its placards swaying when
+    the player arrives."""
+    name = arena_point["name"]
+    moving = next(c for c in arena_point["components"] if c["type"] == "MovingArena")
+    sway = []
+    for node in arena_point.get("children", []):
+        kind = node.get("template", "").removeprefix("enemies/")
+        if kind not in PICKED_SPEEDS:
+            continue
+        node["overrides"] = {".": {"Enemy": {"MoveSpeed": kit.walking_speed(n, PICKED_SPEEDS[kind])}}}
+        if kind == "PlacardGrunt":
+            sway.append({"target": f"Route/{name}/{node['name']}/Placard", "component": "PointsBlendingAnimation",
+                         "method": "PlayAnimation"})
+    if sway:
+        moving["PlayerReachedArena"] = sway
+    if delayed:
+        moving.update({"IsDelayed": True, "Delay": 1.0})
 
 
-def bridge(last, entry):
-    towards = [l - e for l, e in zip(last, entry)]
-    length = sum(v * v for v in towards) ** 0.5
-    d = [v / length for v in towards] if length >= 0.00001 else [0.0, 0.0, 0.0]
-    flat = [d[0], 0.0, d[2]]
-    if entry[1] > last[1] - UP:
-        return [entry[0] + flat[0] * DISTANCE, entry[1] + UP, entry[2] + flat[2] * DISTANCE]
-    return [last[0] - flat[0] * DISTANCE, last[1] + UP, last[2] - flat[2] * DISTANCE]
-
-
-def block(i, entry, exit_, spawn):
-    """The building under a rooftop: from the ground up to the roof, round the route and the spawn area."""
-    xs = [entry[0], exit_[0], spawn[0] - 3, spawn[0] + 3]
-    zs = [entry[2], exit_[2], spawn[2] - 2, spawn[2] + 2]
-    low_x, high_x, low_z, high_z = min(xs) - 1.5, max(xs) + 1.5, min(zs) - 1.5, max(zs) + 1.5
-    top = min(entry[1], exit_[1])
-    return {"name": f"Block{i:02d}", "position": [round((low_x + high_x) / 2, 2), round((top - 0.5) / 2, 2), round((low_z + high_z) / 2, 2)],
-            "scale": [round(high_x - low_x, 2), round(max(top + 0.5, 0.1), 2), round(high_z - low_z, 2)],
-            "components": [{"type": "MeshRenderer", "Mesh": "Box", "Materials": ["materials/Platform"]}, {"type": "BoxCollider"}]}
-
-
-def rooftop_level(n, roofs):
-    """Placard carriers on rooftops of different heights, the ride arcing over the gaps between them."""
-    points, blocks, objectives = [], [], []
-    last = None
-    for i, (entry, exit_, row) in enumerate(roofs):
-        name = f"Arena{i:02d}"
-        spawn = [entry[0], entry[1], entry[2] + 14]
-        if last is not None:
-            points.append(sharp(f"Bridge{len(points):02d}", bridge(last, entry)))
-        if i == 0:
-            arena, kids = {"type": "MovingArena"}, []
-        elif i == len(roofs) - 1:
-            arena = {"type": "MovingArena", "Objectives": [f"Route/{name}/Win"]}
-            kids = [{"name": "Win", "position": [0, 0, 6], "components": [{"type": "WinObjective"}]}]
-        else:
-            stop = arena_stop(f"Route/{name}", entry, row, n, delayed=i == len(roofs) - 2)
-            arena, kids = stop["components"][1], stop["children"][1:]
-        points.append(sharp(name, entry, arena, kids))
-        points.append(sharp(f"Exit{len(points):02d}", exit_))
-        blocks.append(block(i, entry, exit_, spawn))
-        objectives.append(f"Route/{name}")
-        last = exit_
-    return assemble(n, roofs[-1][1][2], [road("Route", points)], objectives, [{"name": "Roofs", "children": blocks}],
-                    finish=f"Route/Arena{len(roofs) - 1:02d}")
+def rooftop_level(n, roofs, seed):
+    """Rooftops of different heights, the ride arcing over the gaps between them; each roof is
+    (entry, exit, difficulty, enemies); the first is the start and the last holds the win."""
+    platforms = []
+    for i, (entry, exit_, difficulty, count) in enumerate(roofs):
+        platform = {"CurentNumber": i, "InPoint": entry, "OutPoint": exit_}
+        if count:
+            platform.update({"Dificulty": difficulty, "MinCharacter": count, "MaxCharacter": count,
+                             "SpownPoint": [entry[0], entry[1], entry[2] + 18], "WightSpawnPointSize": 6,
+                             "HeightSpawnPointSize": 3})
+        platforms.append(platform)
+    level = kit.build_route({"name": f"Level{n}", "builder": "roof", "UpDistance": UP, "Distance": DISTANCE,
+                              "enemies": "route/RooftopRoster", "seed": seed, "platforms": platforms})
+    route = next(c for c in level["children"] if c["name"] == "Route")
+    arenas = [point for point in route["children"] if point["name"].startswith("Arena")]
+    for k, point in enumerate(arenas[1:-1], start=1):
+        dress_arena(n, point, delayed=k == len(arenas) - 2)
+    return dress_level(level, n, f"Route/{arenas[-1]['name']}")
 
 
 def placard_level(n):
-    return rooftop_level(n, [([0, 0, 0], [0, 0, 8], ""),
-                             ([2, 1.5, 24], [2, 1.5, 34], "PGP"),
-                             ([-3, 3.0, 56], [-3, 3.0, 66], "GPXP"),
-                             ([1, 1.0, 90], [1, 1.0, 100], "PBPG"),
-                             ([0, 0, 126], [0, 0, 134], "")])
+    """Placard carriers on rooftops, their hands following the swaying placards by limb IK."""
+    return rooftop_level(n, [([0, 0, 0], [0, 0, 8], 1, 0),
+                             ([2, 1.5, 24], [2, 1.5, 34], 2, 3),
+                             ([-3, 3.0, 56], [-3, 3.0, 66], 2, 3),
+                             ([1, 1.0, 90], [1, 1.0, 100], 2, 3),
+                             ([0, 0, 126], [0, 0, 134], 1, 0)], seed=23)
 
 
 LEVELS = [fork_level, boat_level, placard_level]

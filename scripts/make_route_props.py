@@ -135,8 +135,17 @@ def boat_exit():
 
 
 def water():
-    """A pool surface, one unit square: a level scales it over its water stretch."""
-    return mesh("Water", "Box", "Water", scale=(1, 0.05, 1))
+    """A pool surface, one unit square: a level scales it over its water stretch. The thin slab is a
+    child, so a level's scale (which replaces the root's) leaves the surface 5 cm thick rather than
+    lifting it over the route."""
+    return {"name": "Water", "children": [mesh("Surface", "Box", "Water", scale=(1, 0.05, 1))]}
+
+
+def island():
+    """The ground of a stop on the water, level with the route: its enemies stand and walk on it
+    rather than wading on the pool's floor. Placed at the arena's point, it reaches past the spawn rows."""
+    return {"name": "Island", "position": [0, -0.3, 9], "scale": [16, 0.6, 26], "components": [
+        {"type": "MeshRenderer", "Mesh": "Box", "Materials": ["materials/Platform"]}, {"type": "BoxCollider"}]}
 
 
 def placard_carrier():
@@ -176,6 +185,14 @@ def placard_carrier():
 
 # What the route builder (popshot --build-route) picks from by a platform's difficulty.
 ROSTER = [("enemies/Grunt", 1), ("enemies/PlacardGrunt", 2), ("enemies/Bomber", 2), ("enemies/Brute", 3)]
+# The rooftop level's: mostly placard carriers around difficulty 2, a bomber or brute further up.
+ROOFTOP_ROSTER = [("enemies/Grunt", 1), ("enemies/PlacardGrunt", 2), ("enemies/PlacardGrunt", 2), ("enemies/Bomber", 3),
+                  ("enemies/Brute", 4)]
+
+
+def roster(entries):
+    return {"type": "CharacterDatas", "CreatedRandomDeviation": 0.25,
+            "EnemyList": [{"Enemy": key, "Dificulty": d} for key, d in entries]}
 
 
 def main():
@@ -190,9 +207,10 @@ def main():
     write("templates/route/SlowDown", speed_zone("SlowDown", "Slow"))
     write("templates/route/BoatExit", boat_exit())
     write("templates/route/Water", water())
+    write("templates/route/Island", island())
     write("templates/enemies/PlacardGrunt", placard_carrier())
-    write("data/route/Roster", {"type": "CharacterDatas", "CreatedRandomDeviation": 0.25,
-                                "EnemyList": [{"Enemy": key, "Dificulty": d} for key, d in ROSTER]})
+    write("data/route/Roster", roster(ROSTER))
+    write("data/route/RooftopRoster", roster(ROOFTOP_ROSTER))
 
 
 if __name__ == "__main__":

@@ -133,11 +133,14 @@ def qa_menu():
                          color=SLATE, ink=WHITE, extra=[{"type": "DebugGameprefsData"}], font=42),
                   button("Probes", "PRIVACY", (290, -290), (270, 120), call("TestingUIHelpper", "ClickedProbes"), color=SLATE,
                          ink=WHITE, font=42),
-                  label("Message", "", 44, [1, 0.6, 0.55, 1], pos=(0, -420), box=(860, 90)),
-                  button("Close", "CLOSE", (0, -570), (560, 130), call("TestingUIHelpper", "Close"),
+                  button("MidPopUp", "MID POP-UP ON", (0, -405), (560, 100), call("TestingUIHelpper", "ClickedMidPopUp"),
+                         color=SLATE, ink=WHITE, font=42),
+                  label("Message", "", 44, [1, 0.6, 0.55, 1], pos=(0, -505), box=(860, 80)),
+                  button("Close", "CLOSE", (0, -615), (560, 120), call("TestingUIHelpper", "Close"),
                          color=[0.95, 0.3, 0.35, 1], ink=WHITE)])
     helper = {"type": "TestingUIHelpper", "LevelField": "Panel/Level/LevelField", "SkinField": "Panel/Skin/SkinField",
               "PowerUpField": "Panel/PowerUp/PowerUpField", "FpsButtonText": "Panel/Fps/Label",
+              "MidPopUpButtonText": "Panel/MidPopUp/Label",
               "MessageText": "Panel/Message", "ProbesPrefab": "ui/QaProbes"}
     return "QaMenu", root("QaMenu", 500, [helper], [panel])
 

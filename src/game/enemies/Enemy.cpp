@@ -117,8 +117,7 @@ void Enemy::Dead()
     WasDead.Invoke();
     ObjectiveFinish();
     InGameMoneyHelper::EnemyWasKilled(MoneyPrice);
-    if (KillCoinsFlight* coins = KillCoinsFlight::Instance())
-        coins->Play(GetTransform().Position() + glm::vec3(0.0f, kCoinsHeight, 0.0f));
+    KillCoinsFlight::FlyFrom(GetTransform().Position() + glm::vec3(0.0f, kCoinsHeight, 0.0f));
 }
 
 // The bonus goes through the part set's death where there is one, so that a blast reaching the

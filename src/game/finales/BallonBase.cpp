@@ -4,6 +4,7 @@
 
 #include "game/finales/ParticleDestroy.h"
 #include "game/flow/InGameMoneyHelper.h"
+#include "game/hud/KillCoinsFlight.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -42,6 +43,7 @@ void BallonBase::Dead()
         return;
     IsAlive = false;
     AddMoney(BaseCoins);
+    KillCoinsFlight::FlyFrom(GetTransform().Position());
     Killed.Invoke();
     DeadVisualEfect();
     engine::Haptics::LightImpact();

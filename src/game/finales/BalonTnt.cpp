@@ -1,17 +1,21 @@
 #include "game/finales/BalonTnt.h"
 
 #include "game/finales/ParticleDestroy.h"
+#include "game/hazards/Blast.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/device/Haptics.h"
-#include "platform/physics/Collider.h"
-#include "platform/physics/Physics.h"
 #include "platform/reflect/Registry.h"
 #include "platform/render/ParticleSystem.h"
 
 namespace game {
+namespace {
+constexpr float kBalloonBlastDamage = 100.0f;
+}
 
+// The one blast routine, pushing nothing: what it reaches on the hit-volume layer takes 100, so a
+// neighbouring balloon pops and a dynamite one goes off in turn in the same frame.
 void BalonTnt::Dead()
 {
     if (!IsAlive)
@@ -19,16 +23,12 @@ void BalonTnt::Dead()
     IsAlive = false;
     Killed.Invoke();
     engine::Haptics::LightImpact();
-    const std::vector<engine::Collider*> found =
-        engine::Physics::OverlapSphere(GetTransform().Position(), Radius, engine::Physics::GetMask({"NoCollision"}));
-    // The blast reaches through references: a neighbour's chain may remove colliders found here.
-    std::vector<engine::Ref<engine::Collider>> caught(found.begin(), found.end());
-    for (const engine::Ref<engine::Collider>& collider : caught) {
-        if (!collider)
-            continue;
-        for (IDamagiable* target : collider->Object().GetComponents<IDamagiable>())
-            target->DamageSimple(100.0f);
-    }
+    BlastSettings blast;
+    blast.Radius = Radius;
+    blast.AddingForce = 0.0f;
+    blast.DealDamageToIdamagiable = true;
+    blast.DamageDeal = kBalloonBlastDamage;
+    Blast::Explode(GetTransform().Position(), blast);
     DeadVisualEfect();
 }
 

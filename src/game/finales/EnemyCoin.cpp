@@ -5,6 +5,7 @@
 #include "game/enemies/EnemyAnimationController.h"
 #include "game/flow/InGameMoneyHelper.h"
 #include "game/flow/Player.h"
+#include "game/hud/KillCoinsFlight.h"
 #include "game/shooting/Bulet.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -14,6 +15,10 @@
 #include "platform/reflect/Registry.h"
 
 namespace game {
+namespace {
+// Coins pop out of a runner's chest.
+constexpr float kRunnerCoinsHeight = 1.1f;
+}
 
 void EnemyCoin::FixedUpdate()
 {
@@ -105,6 +110,7 @@ void EnemyCoin::Dead()
     WasDead.Invoke();
     ObjectiveFinish();
     InGameMoneyHelper::IncreseMoneySimple(MoneyPrice);
+    KillCoinsFlight::FlyFrom(GetTransform().Position() + glm::vec3(0.0f, kRunnerCoinsHeight, 0.0f));
     GetEngine().Destroy(Object(), DestroyCharacterTime);
 }
 

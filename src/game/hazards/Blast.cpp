@@ -72,7 +72,9 @@ CharacterPartController* Blast::PartOf(engine::GameObject& object)
 void Blast::Explode(const glm::vec3& centre, const BlastSettings& settings)
 {
     const std::vector<BlastTarget> targets = BlastTargets(centre, settings.Radius);
-    PushBlastTargets(targets, centre, settings.AddingForce);
+    // A blast that pushes nothing (a dynamite balloon's) leaves resting bodies at rest.
+    if (settings.AddingForce != 0.0f)
+        PushBlastTargets(targets, centre, settings.AddingForce);
     for (const BlastTarget& hit : targets) {
         const engine::Ref<engine::GameObject>& target = hit.object;
         if (!hit.hitVolume || !target || target->IsDestroyed())

@@ -1,6 +1,7 @@
 #include "game/hazards/PiggyCoinBonus.h"
 
 #include "game/flow/InGameMoneyHelper.h"
+#include "game/hud/KillCoinsFlight.h"
 #include "game/shooting/Bulet.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
@@ -49,6 +50,7 @@ void PiggyCoinBonus::GoExplode()
     if (Mesh)
         Mesh->Object().SetActive(false);
     InGameMoneyHelper::KillPigg(GetedMoney);
+    KillCoinsFlight::FlyFrom(GetTransform().Position());
     if (Text)
         GetEngine().Destroy(*Text, kPiggyLabelSeconds);
 }

@@ -115,6 +115,8 @@ void AutoplayBot::Update()
     if (heldFrames_ >= 0 && ++heldFrames_ >= kTapFrames && stepsSeen)
         ReleaseTap();
     hazards_.GiveWhenWaiting();
+    if (MovingController* mover = MovingController::Instance(); mover && startArena_ > 0)
+        mover->StartArena = startArena_;
     if (state_ == State::Done)
         return;
     if (engine::LocalSdk* sdk = engine::LocalSdk::Current(); sdk && sdk->Overlay().Showing) {
@@ -180,7 +182,7 @@ void AutoplayBot::StartLevel()
     finished_.clear();
     stops_.clear();
     watched_.clear();
-    routes_.NewLevel();
+    routes_.NewLevel(settings_.Seed);
     dartInHand_ = nullptr;
     darts_ = revives_ = kills_ = coins_ = headshots_ = 0;
     coinsBeforeFinale_ = -1;
@@ -353,6 +355,7 @@ void AutoplayBot::WriteLine(const std::string& result, const std::string& reason
                            {"finale", FinaleKind()},
                            {"finale_coins", coinsBeforeFinale_ < 0 ? 0 : coins_ - coinsBeforeFinale_},
                            {"roads", routes_.Roads()},
+                           {"forks", routes_.Forks()},
                            {"offers", offers_.Taken()}};
     if (!reason.empty())
         line["reason"] = reason;

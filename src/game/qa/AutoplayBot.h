@@ -44,6 +44,7 @@ public:
     void Begin(int firstLevel, int lastLevel, const engine::AutoplaySettings& settings) override;
     void ChooseLevel(int level) override;
     bool ChoosePowerUp(int number, std::string& error) override { return hazards_.ChoosePowerUp(number, error); }
+    void ChooseArena(int arena) override { startArena_ = arena; }
     bool Finished() const override { return state_ == State::Done; }
     std::vector<std::string> TakeLines() override;
 
@@ -129,6 +130,8 @@ private:
     AutoplayShopper shopper_;
     AutoplayOffers offers_;
     BotRoutes routes_;
+    // Where every level's ride starts (0: at its start, as players ride).
+    int startArena_ = 0;
     // Arenas whose finish is counted; a road change brings new ones.
     std::set<const MovingArena*> watched_;
 };

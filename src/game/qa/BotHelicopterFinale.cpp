@@ -19,6 +19,9 @@ namespace {
 
 // Where on a runner the bot aims: its chest.
 constexpr float kRunnerChest = 1.1f;
+// Frames a held finger may go without the gun firing before the bot lifts it (slow motion spaces
+// the physics steps that start the fire over several frames).
+constexpr int kUnfiredFramesBeforeRepress = 12;
 
 }
 
@@ -84,11 +87,19 @@ void BotHelicopterFinale::Play(engine::Engine& engine)
     point = glm::clamp(point, glm::vec2(1.0f), size - 1.0f);
     engine::Input& input = engine.GetInput();
     if (holding_) {
+        // A hold that began with the tap that started the level (or on a screen) never fires: the
+        // finger lifts and lands again, as a player's would.
+        unfiredFrames_ = gun->Presed() ? 0 : unfiredFrames_ + 1;
+        if (unfiredFrames_ > kUnfiredFramesBeforeRepress) {
+            Lift(engine);
+            return;
+        }
         input.MoveFinger(kGunFinger, point);
         return;
     }
     input.PressFinger(kGunFinger, point);
     holding_ = true;
+    unfiredFrames_ = 0;
 }
 
 void BotHelicopterFinale::Lift(engine::Engine& engine)

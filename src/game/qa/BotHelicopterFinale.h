@@ -32,6 +32,7 @@ private:
     std::optional<glm::vec3> Target(const engine::Engine& engine) const;
 
     bool holding_ = false;
+    int unfiredFrames_ = 0;
 };
 
 }

@@ -1,6 +1,5 @@
 #include "game/qa/BotRoutes.h"
 
-#include "game/enemies/Enemy.h"
 #include "game/route/Boat.h"
 #include "game/route/ChangeRoad.h"
 #include "game/route/MovingArena.h"
@@ -18,45 +17,35 @@ namespace {
 // The boat's hull is low; its middle is a little above where it lies.
 constexpr float kBoatAimHeight = 0.15f;
 
-int LivingEnemies(const std::vector<engine::Ref<MovingArena>>& arenas, std::size_t from)
-{
-    int count = 0;
-    for (std::size_t i = from; i < arenas.size(); ++i) {
-        if (!arenas[i])
-            continue;
-        for (const engine::Ref<IObjective>& objective : arenas[i]->Objectives)
-            if (const auto* enemy = dynamic_cast<const Enemy*>(objective.Get()); enemy && enemy->IsAlive())
-                ++count;
-    }
-    return count;
 }
 
-// What waits on a road: its own arenas, or, for the road the rider is on, the arenas after this one.
-int EnemiesOn(const RoadInformation& road, const MovingController& mover)
+bool BotRoutes::TakesLeft(const ChangeRoad& fork)
 {
-    const engine::SplineFollower* follower = mover.spline.Get();
-    if (follower && follower->GetSpline() == road.Spline.Get() && !road.ChangeIfEgall)
-        return LivingEnemies(mover.Objectives, static_cast<std::size_t>(std::max(mover.CurentArena + 1, 0)));
-    return LivingEnemies(road.OllArena, static_cast<std::size_t>(std::max(road.StartArenaIndex, 0)));
+    for (const auto& [met, left] : forks_)
+        if (met == &fork)
+            return left;
+    const bool left = (seed_ + forks_.size()) % 2 == 1;
+    forks_.emplace_back(&fork, left);
+    return left;
 }
 
+std::vector<std::string> BotRoutes::Forks() const
+{
+    std::vector<std::string> sides;
+    for (const auto& each : forks_)
+        sides.push_back(each.second ? "left" : "right");
+    return sides;
 }
 
-bool BotRoutes::PrefersLeft(const ChangeRoad& fork)
+void BotRoutes::NewLevel(std::uint64_t seed)
 {
-    const MovingController* mover = MovingController::Instance();
-    if (!mover)
-        return true;
-    return EnemiesOn(fork.Left, *mover) <= EnemiesOn(fork.Right, *mover);
-}
-
-void BotRoutes::NewLevel()
-{
+    seed_ = seed;
+    forks_.clear();
     roads_.clear();
     riddenSpline_ = nullptr;
 }
 
-std::optional<std::pair<glm::vec3, const void*>> BotRoutes::Target(const std::function<bool(const void*)>& fresh) const
+std::optional<std::pair<glm::vec3, const void*>> BotRoutes::Target(const std::function<bool(const void*)>& fresh)
 {
     const MovingController* mover = MovingController::Instance();
     if (!mover || !mover->IsOnArena || !mover->ActualArena)
@@ -65,7 +54,7 @@ std::optional<std::pair<glm::vec3, const void*>> BotRoutes::Target(const std::fu
         if (!objective || !objective->IsAlive() || !fresh(objective.Get()))
             continue;
         if (const auto* fork = dynamic_cast<const ChangeRoad*>(objective.Get()); fork && !fork->IsShoted()) {
-            const RoadSign* sign = (PrefersLeft(*fork) ? fork->LeftSign : fork->RightSign).Get();
+            const RoadSign* sign = (TakesLeft(*fork) ? fork->LeftSign : fork->RightSign).Get();
             if (sign)
                 return std::make_pair(sign->GetTransform().Position(), static_cast<const void*>(fork));
         }

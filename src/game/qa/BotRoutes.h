@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -11,24 +12,30 @@ namespace game {
 
 class ChangeRoad;
 
-// How the bot rides forks and boats: at a fork it takes the road with fewer enemies waiting on
-// it and shoots that road's sign; at a boat it shoots the boat to blow it up. It notes every road
-// it rode onto.
+// How the bot rides forks and boats: at a fork it shoots the sign of the road its seed picks, so
+// runs over several seeds ride every road; at a boat it shoots the boat to blow it up. It notes the
+// sign it shot at each fork and every road it rode onto.
 class BotRoutes {
 public:
-    void NewLevel();
+    void NewLevel(std::uint64_t seed);
     // The sign or boat to shoot while the rider waits at its arena (with what it is, to remember
     // it was aimed at), unless `fresh` says a dart is already on its way there.
-    std::optional<std::pair<glm::vec3, const void*>> Target(const std::function<bool(const void*)>& fresh) const;
+    std::optional<std::pair<glm::vec3, const void*>> Target(const std::function<bool(const void*)>& fresh);
     // The roads taken by forks and switch points this level, by their spline's name.
     const std::vector<std::string>& Roads() const { return roads_; }
+    // The sign chosen at each fork met this level, in riding order: "left" or "right".
+    std::vector<std::string> Forks() const;
     // Called every frame of play: notes a switch to another road.
     void WatchRoad();
 
-    // The road a player who avoids fights picks at this fork: true for the left one.
-    static bool PrefersLeft(const ChangeRoad& fork);
+    // The road the bot takes at this fork, true for the left one: at the n-th fork of a level
+    // (from 0) the left when seed + n is odd. Decided on the first look and kept.
+    bool TakesLeft(const ChangeRoad& fork);
 
 private:
+    std::uint64_t seed_ = 0;
+    // Forks in the order they were met, with the side taken.
+    std::vector<std::pair<const ChangeRoad*, bool>> forks_;
     std::vector<std::string> roads_;
     const void* riddenSpline_ = nullptr;
 };

@@ -9,6 +9,8 @@ namespace game {
 namespace {
 constexpr const char* kUseTextOverride = "UseTextOverride";
 constexpr const char* kVisibleTextOverride = "VisibleTextOverride";
+constexpr const char* kUseMidPopUpOverride = "UseInMidPwOverride";
+constexpr const char* kMidPopUpOverride = "InMidPwOverride";
 }
 
 void TestingRemoteOverride::Awake()
@@ -25,8 +27,17 @@ void TestingRemoteOverride::OnDestroy()
 void TestingRemoteOverride::SetNewGroup(int newGroupId)
 {
     GamePrefs::SetSetedTestingGroup(newGroupId);
-    if (newGroupId == -1)
-        xPrefs::SetBool(kUseTextOverride, false);
+    if (newGroupId != -1)
+        return;
+    xPrefs::SetBool(kUseTextOverride, false);
+    xPrefs::SetBool(kUseMidPopUpOverride, false);
+}
+
+void TestingRemoteOverride::PinMidLevelPopUp(bool show)
+{
+    xPrefs::SetBool(kUseMidPopUpOverride, true);
+    xPrefs::SetBool(kMidPopUpOverride, show);
+    GamePrefs::SetCanShowInMidPW(show);
 }
 
 // Once per scene load.
@@ -51,6 +62,8 @@ void TestingRemoteOverride::SetNewData()
     }
     if (xPrefs::GetBool(kUseTextOverride, false))
         GamePrefs::SetIsVisibleText(xPrefs::GetBool(kVisibleTextOverride, false));
+    if (xPrefs::GetBool(kUseMidPopUpOverride, false))
+        GamePrefs::SetCanShowInMidPW(xPrefs::GetBool(kMidPopUpOverride, false));
 }
 
 void TestingRemoteOverride::Register(engine::Registry& registry)

@@ -36,6 +36,7 @@ void TestingUIHelpper::Awake()
 {
     engine::Time::SetTimeScale(0.0f);
     UpdateFpsData();
+    UpdateMidPopUpText();
 }
 
 void TestingUIHelpper::ClickedGroup(int id)
@@ -89,6 +90,20 @@ void TestingUIHelpper::ClickedFpsButton()
 {
     FPSState() = !FPSState();
     UpdateFpsData();
+}
+
+void TestingUIHelpper::ClickedMidPopUp()
+{
+    const bool show = !GamePrefs::GetCanShowInMidPW();
+    TestingRemoteOverride::PinMidLevelPopUp(show);
+    UpdateMidPopUpText();
+    Say(show ? "Mid-level pop-up on" : "Mid-level pop-up off");
+}
+
+void TestingUIHelpper::UpdateMidPopUpText()
+{
+    if (MidPopUpButtonText)
+        MidPopUpButtonText->SetText(GamePrefs::GetCanShowInMidPW() ? "MID POP-UP OFF" : "MID POP-UP ON");
 }
 
 void TestingUIHelpper::ClickedProbes()
@@ -147,6 +162,7 @@ void TestingUIHelpper::Register(engine::Registry& registry)
         .Field("PowerUpField", &TestingUIHelpper::PowerUpField)
         .Field("SkinField", &TestingUIHelpper::SkinField)
         .Field("FpsButtonText", &TestingUIHelpper::FpsButtonText)
+        .Field("MidPopUpButtonText", &TestingUIHelpper::MidPopUpButtonText)
         .Field("MessageText", &TestingUIHelpper::MessageText)
         .Field("ProbesPrefab", &TestingUIHelpper::ProbesPrefab)
         .Method("ClickedGroup", &TestingUIHelpper::ClickedGroup)
@@ -154,6 +170,7 @@ void TestingUIHelpper::Register(engine::Registry& registry)
         .Method("ClickedSetPW", &TestingUIHelpper::ClickedSetPW)
         .Method("ClickedSetSkin", &TestingUIHelpper::ClickedSetSkin)
         .Method("ClickedFpsButton", &TestingUIHelpper::ClickedFpsButton)
+        .Method("ClickedMidPopUp", &TestingUIHelpper::ClickedMidPopUp)
         .Method("ClickedProbes", &TestingUIHelpper::ClickedProbes)
         .Method("Close", &TestingUIHelpper::Close)
         .Method("UpdateFpsData", &TestingUIHelpper::UpdateFpsData);

@@ -23,6 +23,8 @@ public:
     engine::Ref<engine::InputField> PowerUpField;
     engine::Ref<engine::InputField> SkinField;
     engine::Ref<engine::Text> FpsButtonText;
+    // Label of the mid-level pop-up switch; like the frame-rate one it names what a press does.
+    engine::Ref<engine::Text> MidPopUpButtonText;
     // Where refusals and confirmations are shown.
     engine::Ref<engine::Text> MessageText;
     // The privacy and rate-us probe the menu can open over itself.
@@ -39,6 +41,8 @@ public:
     void ClickedSetPW();
     void ClickedSetSkin();
     void ClickedFpsButton();
+    // Switches the mid-level power-up pop-up on or off for this device, pinned over remote values.
+    void ClickedMidPopUp();
     void ClickedProbes();
     void Close();
     void UpdateFpsData();
@@ -50,6 +54,7 @@ public:
 private:
     std::optional<int> ReadNumber(const engine::Ref<engine::InputField>& field, const std::string& what);
     void Say(const std::string& message);
+    void UpdateMidPopUpText();
     void Leave();
 };
 

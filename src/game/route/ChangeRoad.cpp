@@ -4,7 +4,6 @@
 #include "game/route/RoadSign.h"
 #include "platform/core/Transform.h"
 #include "platform/reflect/Registry.h"
-#include "platform/spline/SplineFollower.h"
 
 namespace game {
 
@@ -37,20 +36,10 @@ void ChangeRoad::Chosen(bool left)
         ObjectiveFinish();
 }
 
-// The road is taken once: a sign hit after the switch, or a second arrival, finds the fork done.
 void ChangeRoad::ObjectiveFinish()
 {
-    if (!Alive)
-        return;
-    IObjective::ObjectiveFinish();
-    MovingController* mover = MovingController::Instance();
-    if (!mover)
-        return;
-    const RoadInformation& road = ChosenRoad();
-    const engine::SplineFollower* follower = mover->spline.Get();
-    const bool sameRoad = follower && follower->GetSpline() == road.Spline.Get();
-    if (!sameRoad || road.ChangeIfEgall)
-        mover->ChangeRoad(road);
+    if (MovingController* mover = FinishOnto(ChosenRoad()))
+        mover->ChangeRoad(ChosenRoad());
 }
 
 glm::vec3 ChangeRoad::GetPosition() const { return LookPoint ? LookPoint->Position() : GetTransform().Position(); }

@@ -1,6 +1,6 @@
 #pragma once
-#include "game/route/IObjective.h"
 #include "game/route/RoadInformation.h"
+#include "game/route/RoadSwitch.h"
 #include "platform/core/Ref.h"
 
 namespace engine {
@@ -14,7 +14,7 @@ class RoadSign;
 
 // A fork: the player picks the left or right road by shooting its sign, before or after arriving
 // (the last sign hit decides); the ride then goes on along the chosen road with its arenas.
-class ChangeRoad : public IObjective {
+class ChangeRoad : public RoadSwitch {
 public:
     RoadInformation Left;
     RoadInformation Right;

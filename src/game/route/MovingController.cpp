@@ -11,9 +11,14 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/reflect/Registry.h"
+#include "platform/spline/Spline.h"
 #include "platform/spline/SplineFollower.h"
 
 namespace game {
+namespace {
+// Metres of ride left to the arena a tester jumps to.
+constexpr float kShortOfJumpedArena = 0.5f;
+}
 
 MovingController* MovingController::Instance() { return InstanceOf<MovingController>(); }
 
@@ -31,7 +36,25 @@ void MovingController::Init()
     SetSpeed(GamePrefs::GetMoveSpeed());
 }
 
-void MovingController::SetStartGame() { PointReached(Objectives.empty() ? nullptr : Objectives.front().Get()); }
+void MovingController::SetStartGame()
+{
+    PlaceBeforeStartArena();
+    PointReached(Objectives.empty() ? nullptr : Objectives.front().Get());
+}
+
+// A tester's jump: the rider waits a little short of the chosen arena, so the ride from the start
+// platform arrives there as it arrives anywhere (screens up, then the arena's arrival); the arenas
+// passed over stay as they stand.
+void MovingController::PlaceBeforeStartArena()
+{
+    if (StartArena <= 0 || Objectives.size() < 2 || !spline)
+        return;
+    const MovingArena* arena = Objectives[static_cast<std::size_t>(std::min<int>(StartArena, Objectives.size() - 1))].Get();
+    const engine::Spline* route = spline->GetSpline();
+    const int point = route && arena ? route->IndexOf(arena->Object()) : -1;
+    if (point >= 0)
+        spline->SetPosition(route->ToRelative(std::max(0.0f, route->PointDistance(point) - kShortOfJumpedArena)));
+}
 
 void MovingController::ControlPointReached(engine::GameObject& point)
 {
@@ -196,6 +219,7 @@ void MovingController::Register(engine::Registry& registry)
         .Field("Objectives", &MovingController::Objectives)
         .Field("CurentArena", &MovingController::CurentArena)
         .Field("AutoStart", &MovingController::AutoStart)
+        .Field("StartArena", &MovingController::StartArena)
         .Method("SetStartGame", &MovingController::SetStartGame)
         .Method("MoveNext", static_cast<void (MovingController::*)()>(&MovingController::MoveNext))
         .Method("Move", &MovingController::Move)

@@ -29,6 +29,9 @@ public:
     int CurentArena = 0;
     // Starts the ride by itself 0.1 s after start-up, without the game flow (editor only).
     bool AutoStart = false;
+    // The stop the ride starts at when play starts (0, the start platform; a tester's jump to a
+    // later arena skips the ones before it, a number past the last means the last).
+    int StartArena = 0;
 
     void Awake() override;
     void Start() override { Init(); }
@@ -52,6 +55,7 @@ public:
 
 private:
     void ControlPointReached(engine::GameObject& point);
+    void PlaceBeforeStartArena();
     void Subscribe();
     void SubscribeTo(MovingArena& arena);
     void Unsubscribe();

@@ -27,7 +27,8 @@ namespace game {
 
 namespace {
 
-using nlohmann::json;
+// Keeps the keys in the order written, so built levels read like the hand-made ones.
+using json = nlohmann::ordered_json;
 
 constexpr std::size_t kMaxPlatformsFileBytes = 1 << 20;
 // Routes stay well inside this many metres of the origin.

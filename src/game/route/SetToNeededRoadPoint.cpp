@@ -7,21 +7,13 @@
 #include "platform/core/Transform.h"
 #include "platform/reflect/Registry.h"
 #include "platform/spline/Spline.h"
-#include "platform/spline/SplineFollower.h"
 
 namespace game {
 
-// Once: a second arrival at the switch point must not put the rider back at the join.
 void SetToNeededRoadPoint::ObjectiveFinish()
 {
-    if (!Alive)
-        return;
-    IObjective::ObjectiveFinish();
-    MovingController* mover = MovingController::Instance();
+    MovingController* mover = FinishOnto(NewRoad);
     if (!mover)
-        return;
-    const engine::SplineFollower* follower = mover->spline.Get();
-    if (follower && follower->GetSpline() == NewRoad.Spline.Get() && !NewRoad.ChangeIfEgall)
         return;
     if (TrayToCalculateSetedPosition && NewRoad.Spline)
         NewRoad.SplinePosition = NewRoad.Spline->NearestRelative(GetTransform().Position());

@@ -1,6 +1,6 @@
 #pragma once
-#include "game/route/IObjective.h"
 #include "game/route/RoadInformation.h"
+#include "game/route/RoadSwitch.h"
 
 namespace engine {
 class Registry;
@@ -10,7 +10,7 @@ namespace game {
 
 // A switch point: the moment the player reaches its arena the ride moves to another road without
 // a choice (a side road joining the main one again).
-class SetToNeededRoadPoint : public IObjective {
+class SetToNeededRoadPoint : public RoadSwitch {
 public:
     RoadInformation NewRoad;
     // Join the new road at its point nearest to this objective.

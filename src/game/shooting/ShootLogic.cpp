@@ -2,10 +2,16 @@
 
 #include "game/flow/GameManager.h"
 #include "game/shooting/MouseOverUILayerObject.h"
+#include "game/shooting/PlayerHandsAnimationController.h"
+#include "game/shooting/SceneCamera.h"
 #include "game/shooting/ShootController.h"
+#include "game/shooting/SyringaSkinData.h"
+#include "game/shooting/SyringeSkinSetter.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Transform.h"
 #include "platform/input/Input.h"
 #include "platform/reflect/Registry.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/UiSystem.h"
 
 namespace game {
@@ -14,6 +20,26 @@ void ShootLogic::WasShooted()
 {
     if (ShootController)
         ShootController->WasShooted();
+}
+
+void ShootLogic::UpdateShootMode()
+{
+    if (SyringeSkinSetter* setter = SyringeSkinSetter::Instance())
+        TakeWeapon(setter->GetSkinPrefabAndSetData());
+    ReadyWeapon();
+}
+
+void ShootLogic::UpdateShootMode(const SyringaSkinData& data)
+{
+    TakeWeapon(data.Prefab);
+    ReadyWeapon();
+}
+
+engine::Camera* ShootLogic::AimCamera()
+{
+    if (!mainCamera)
+        mainCamera = SceneCamera();
+    return mainCamera.Get();
 }
 
 bool ShootLogic::GameInPlay()
@@ -51,7 +77,10 @@ void ShootLogic::Register(engine::Registry& registry)
     registry.Component<ShootLogic>("ShootLogic")
         .Field("ShootController", &ShootLogic::ShootController)
         .Field("Type", &ShootLogic::Type)
-        .Field("IsActive", &ShootLogic::IsActive);
+        .Field("IsActive", &ShootLogic::IsActive)
+        .Field("Position", &ShootLogic::Position)
+        .Field("mainCamera", &ShootLogic::mainCamera)
+        .Field("animcontroll", &ShootLogic::animcontroll);
 }
 
 }

@@ -35,14 +35,6 @@ void ShootLogicSimple::Start()
         mainCamera = SceneCamera();
 }
 
-engine::Camera* ShootLogicSimple::AimCamera()
-{
-    // A rig created before the scene's camera finds it on its first throw.
-    if (!mainCamera)
-        mainCamera = SceneCamera();
-    return mainCamera.Get();
-}
-
 void ShootLogicSimple::Update() { WatchPress(); }
 
 void ShootLogicSimple::FixedUpdate()
@@ -108,19 +100,6 @@ void ShootLogicSimple::DisableShootMode()
     if (Bulet* waiting = CurentBullet.Get())
         GetEngine().Destroy(waiting->Object());
     CurentBullet = nullptr;
-}
-
-void ShootLogicSimple::UpdateShootMode(const SyringaSkinData& data)
-{
-    Bullet = data.Prefab;
-    PrepareCurentBullet();
-}
-
-void ShootLogicSimple::UpdateShootMode()
-{
-    if (SyringeSkinSetter* setter = SyringeSkinSetter::Instance())
-        Bullet = setter->GetSkinPrefabAndSetData();
-    PrepareCurentBullet();
 }
 
 void ShootLogicSimple::PrepareCurentBullet()
@@ -219,16 +198,13 @@ void ShootLogicSimple::Register(engine::Registry& registry)
     registry.Component<ShootLogicSimple>("ShootLogicSimple")
         .Inherits<ShootLogic>()
         .Field("Bullet", &ShootLogicSimple::Bullet)
-        .Field("Position", &ShootLogicSimple::Position)
         .Field("CurentBullet", &ShootLogicSimple::CurentBullet)
         .Field("DelayToNext", &ShootLogicSimple::DelayToNext)
         .Field("RayDistance", &ShootLogicSimple::RayDistance)
         .Field("UseRayShooting", &ShootLogicSimple::UseRayShooting)
         .Field("Vcamera", &ShootLogicSimple::Vcamera)
         .Field("SetCameraData", &ShootLogicSimple::SetCameraData)
-        .Field("mainCamera", &ShootLogicSimple::mainCamera)
         .Field("UseHybrideDistance", &ShootLogicSimple::UseHybrideDistance)
-        .Field("animcontroll", &ShootLogicSimple::animcontroll)
         .Method("PrepareCurentBullet", &ShootLogicSimple::PrepareCurentBullet)
         .Method("BulletGoFlay", &ShootLogicSimple::BulletGoFlay);
 }

@@ -21,8 +21,6 @@ class PlayerHandsAnimationController;
 class ShootLogicSimple : public ShootLogic {
 public:
     engine::TemplateKey Bullet;
-    // Hand anchor the waiting dart hangs from.
-    engine::Ref<engine::Transform> Position;
     // The dart in the hand; none between a release and the next dart.
     engine::Ref<Bulet> CurentBullet;
     float DelayToNext = 1.0f;
@@ -32,10 +30,8 @@ public:
     // The camera that may follow each released dart.
     engine::Ref<engine::VirtualCamera> Vcamera;
     bool SetCameraData = false;
-    engine::Ref<engine::Camera> mainCamera;
     // Camera-ray aiming takes a physics hit on "NoCollision" instead of the fixed distance.
     bool UseHybrideDistance = false;
-    engine::Ref<PlayerHandsAnimationController> animcontroll;
 
     void Start() override;
     void Update() override;
@@ -43,8 +39,6 @@ public:
 
     void EnableShootMode() override;
     void DisableShootMode() override;
-    void UpdateShootMode() override;
-    void UpdateShootMode(const SyringaSkinData& data) override;
 
     void PrepareCurentBullet();
     // NewPos: a screen point in pixels.
@@ -55,16 +49,17 @@ public:
     void Shoot(const glm::vec3& Direction);
     void BulletGoFlay();
 
-    bool Presed() const { return Presed_; }
     const glm::vec3& LastDirectio() const { return LastDirectio_; }
 
     static void Register(engine::Registry& registry);
 
+protected:
+    void TakeWeapon(const engine::TemplateKey& weapon) override { Bullet = weapon; }
+    void ReadyWeapon() override { PrepareCurentBullet(); }
+
 private:
-    engine::Camera* AimCamera();
     void ReadInput();
 
-    bool Presed_ = false;
     glm::vec3 LastDirectio_{0.0f};
     engine::ListenerId throwListener_ = 0;
 };

@@ -37,13 +37,6 @@ void ShootingLogicMachineGun::Start()
         restRotation_ = controller->StartRotation;
 }
 
-engine::Camera* ShootingLogicMachineGun::AimCamera()
-{
-    if (!mainCamera)
-        mainCamera = SceneCamera();
-    return mainCamera.Get();
-}
-
 void ShootingLogicMachineGun::EnableShootMode()
 {
     if (IsActive)
@@ -65,19 +58,6 @@ void ShootingLogicMachineGun::DisableShootMode()
     MachinegunObject = nullptr;
     GetTransform().SetLocalRotation(restRotation_);
     MachineGunUIAim::DisableUI();
-}
-
-void ShootingLogicMachineGun::UpdateShootMode(const SyringaSkinData& data)
-{
-    MachineGunPrefab = data.Prefab;
-    PrepareCurentGun();
-}
-
-void ShootingLogicMachineGun::UpdateShootMode()
-{
-    if (SyringeSkinSetter* setter = SyringeSkinSetter::Instance())
-        MachineGunPrefab = setter->GetSkinPrefabAndSetData();
-    PrepareCurentGun();
 }
 
 void ShootingLogicMachineGun::PrepareCurentGun()
@@ -202,11 +182,8 @@ void ShootingLogicMachineGun::Register(engine::Registry& registry)
     registry.Component<ShootingLogicMachineGun>("ShootingLogicMachineGun")
         .Inherits<ShootLogic>()
         .Field("MachineGunPrefab", &ShootingLogicMachineGun::MachineGunPrefab)
-        .Field("Position", &ShootingLogicMachineGun::Position)
         .Field("MachinegunObject", &ShootingLogicMachineGun::MachinegunObject)
         .Field("RayDistance", &ShootingLogicMachineGun::RayDistance)
-        .Field("mainCamera", &ShootingLogicMachineGun::mainCamera)
-        .Field("animcontroll", &ShootingLogicMachineGun::animcontroll)
         .Field("Padding", &ShootingLogicMachineGun::Padding)
         .Method("PrepareCurentGun", &ShootingLogicMachineGun::PrepareCurentGun)
         .Method("ShootStateStateChanged", &ShootingLogicMachineGun::ShootStateStateChanged);

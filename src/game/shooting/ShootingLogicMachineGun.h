@@ -21,12 +21,8 @@ class PlayerHandsAnimationController;
 class ShootingLogicMachineGun : public ShootLogic {
 public:
     engine::TemplateKey MachineGunPrefab;
-    // Gun anchor: the gun is made as its child.
-    engine::Ref<engine::Transform> Position;
     engine::Ref<MachineGunLogic> MachinegunObject;
     float RayDistance = 20.0f;
-    engine::Ref<engine::Camera> mainCamera;
-    engine::Ref<PlayerHandsAnimationController> animcontroll;
     // Upward offset of the aim point, as a fraction of the screen height.
     float Padding = 0.15f;
 
@@ -36,8 +32,6 @@ public:
 
     void EnableShootMode() override;
     void DisableShootMode() override;
-    void UpdateShootMode() override;
-    void UpdateShootMode(const SyringaSkinData& data) override;
 
     void PrepareCurentGun();
     bool GetCurentMouseState(glm::vec3& resultPosition);
@@ -46,15 +40,16 @@ public:
     void LookAtTarget(const glm::vec3& target);
     void ReturnBack();
     glm::vec3 RecalculateMousePosition() const;
-    bool Presed() const { return Presed_; }
 
     static void Register(engine::Registry& registry);
 
+protected:
+    void TakeWeapon(const engine::TemplateKey& weapon) override { MachineGunPrefab = weapon; }
+    void ReadyWeapon() override { PrepareCurentGun(); }
+
 private:
-    engine::Camera* AimCamera();
     glm::vec3 Raised(glm::vec2 point) const;
 
-    bool Presed_ = false;
     // Where the rig rests: the controller's start rotation when the mode shares its object, else the
     // mode object's own rotation (a gun rig of its own under the hands, turned to face the scene).
     glm::quat restRotation_{1.0f, 0.0f, 0.0f, 0.0f};

@@ -89,13 +89,16 @@ std::string UsageText()
            "  --seed S               seed of the game's random numbers\n"
            "  --autoplay             the built-in bot plays, one JSON line per level (always\n"
            "                         headless: it plays faster than real time)\n"
-           "  --level N              the level to play (--autoplay) or show (--screenshot)\n"
+           "  --level N              the level to play (--autoplay, the window) or show (--screenshot)\n"
            "  --levels A-B           with --autoplay: play levels A to B, letting the game advance\n"
            "  --ad-choice C          with --autoplay: rewarded adverts on the win screen: none, advert or\n"
            "                         alternate (default; every other win)\n"
            "  --hold-fire            with --autoplay: the bot never throws (to reach the lose screen)\n"
            "  --shop                 with --autoplay: the bot visits the shop from each start screen first\n"
-           "  --power-up N           take power-up N (1 dynamite, 2 rocket, 3 swallow, 4 UFO) at every level start\n"
+           "  --power-up N           take power-up N (1 dynamite, 2 rocket, 3 swallow, 4 UFO, 5 machine gun)\n"
+           "                         at every level start\n"
+           "  --arena N              start each level's ride at its arena N (1 the first; past the last:\n"
+           "                         the last, where a finale waits); with the window, --screenshot or --autoplay\n"
            "  --record FILE          write the run down: seed, command line, every input event with its\n"
            "                         frame, and a hash of the final state\n"
            "  --replay FILE          play a recording back headless, frame for frame, and compare the\n"
@@ -173,15 +176,17 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& argument
                 return std::nullopt;
             }
             options.BotGiven = true;
-        } else if (flag == "--power-up") {
+        } else if (flag == "--power-up" || flag == "--arena") {
+            const bool arena = flag == "--arena";
+            std::optional<int>& slot = arena ? options.Arena : options.PowerUp;
             int number = 0;
             if (!value(text))
                 return std::nullopt;
-            if (options.PowerUp || !ParseLevel(text, number)) {
-                error = options.PowerUp ? "--power-up is given twice" : "--power-up needs a power-up number from 1, not '" + text + "'";
+            if (slot || !ParseLevel(text, number)) {
+                error = slot ? flag + " is given twice" : flag + " needs " + (arena ? "an arena" : "a power-up") + " number from 1, not '" + text + "'";
                 return std::nullopt;
             }
-            options.PowerUp = number;
+            slot = number;
         } else if (flag == "--hold-fire") {
             options.Bot.HoldFire = true;
             options.BotGiven = true;
@@ -312,8 +317,14 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& argument
         error = "--frames and --seconds cannot be used together";
         return std::nullopt;
     }
-    if (options.Level && !options.Autoplay && options.Screenshot.empty()) {
-        error = "--level and --levels need --autoplay or --screenshot";
+    // The window opens at a chosen level and arena too (a tester's way to a finale); a plain
+    // headless run has nobody to play them.
+    if ((options.Level || options.Arena) && options.Headless && !options.Autoplay && options.Screenshot.empty()) {
+        error = "--level, --levels and --arena need --autoplay, --screenshot or the window";
+        return std::nullopt;
+    }
+    if (options.LastLevel && !options.Autoplay) {
+        error = "--levels needs --autoplay";
         return std::nullopt;
     }
     if (options.BotGiven && !options.Autoplay) {

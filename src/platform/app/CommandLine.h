@@ -38,6 +38,9 @@ struct Options {
     // The one-level power-up (its number in the catalogue's power-up list, from 1) given at every
     // level start; the game checks the number against its catalogue.
     std::optional<int> PowerUp;
+    // The ride of every level starts at this stop (1: the first arena after the start platform; a
+    // number past the level's last stop means its last, where a finale waits): a tester's jump.
+    std::optional<int> Arena;
     // Write the run down (seed, command line, input with frames, final hash) / play such a file back.
     std::string Record;
     std::string Replay;

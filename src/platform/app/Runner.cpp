@@ -142,7 +142,7 @@ bool Runner::Boot(const RegisterTypes& registerGame, std::string& error)
         return false;
     }
     engine.SetSceneBuilder([&assets](Engine&, const std::string& scene) { return assets.BuildScene(scene); });
-    if ((options_.Autoplay || options_.Level || options_.PowerUp) && !StartAutoplay(error))
+    if ((options_.Autoplay || options_.Level || options_.PowerUp || options_.Arena) && !StartAutoplay(error))
         return false;
     if (!engine.LoadSceneNow(startScene)) {
         error = "the start scene cannot be loaded";
@@ -183,6 +183,8 @@ bool Runner::StartAutoplay(std::string& error)
         bot.Begin(first, options_.LastLevel.value_or(first), settings);
     else
         bot.ChooseLevel(options_.Level.value_or(0));
+    if (options_.Arena)
+        bot.ChooseArena(*options_.Arena);
     if (options_.PowerUp && !bot.ChoosePowerUp(*options_.PowerUp, error)) {
         usageError_ = true;
         return false;

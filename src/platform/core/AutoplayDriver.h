@@ -35,6 +35,9 @@ public:
     // Gives power-up number (from 1) at every level start; false with a message when the game has
     // no such power-up.
     virtual bool ChoosePowerUp(int number, std::string& error) = 0;
+    // Starts the ride of every level at its arena N (from 1; past the last, the last), so a tester
+    // reaches a finale at once.
+    virtual void ChooseArena(int arena) = 0;
     virtual bool Finished() const = 0;
     // JSON lines produced since the last call, in order.
     virtual std::vector<std::string> TakeLines() = 0;

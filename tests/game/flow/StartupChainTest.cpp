@@ -19,6 +19,7 @@
 #include "platform/app/Runner.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/spline/Spline.h"
 #include "support/AnalyticsTable.h"
 #include "support/Memory.h"
 #include "support/TestEngine.h"
@@ -172,7 +173,36 @@ std::vector<std::string> PlatformNames()
 // Seeds differ from level to level, so the suite covers several hands.
 constexpr std::uint64_t kShippedLevelSeeds[] = {1, 7, 4242};
 
-class ShippedLevel : public ::testing::TestWithParam<int> {};
+// One bot run of a shipped level. `road` names the fork's side the seed makes the bot take where a
+// level's both roads are played ("" where one run covers the level).
+struct ShippedRun {
+    int level = 0;
+    std::uint64_t seed = 0;
+    std::string road;
+};
+
+void PrintTo(const ShippedRun& run, std::ostream* out)
+{
+    *out << "level " << run.level << ", seed " << run.seed << (run.road.empty() ? "" : ", the " + run.road + " road");
+}
+
+// The fork level is ridden both ways: the bot takes the left sign for an odd seed, the right for an even.
+constexpr int kBothRoadsLevel = 21;
+
+std::vector<ShippedRun> ShippedRuns()
+{
+    std::vector<ShippedRun> runs;
+    for (int level : ShippedLevelNumbers())
+        runs.push_back({level, kShippedLevelSeeds[level % 3], ""});
+    if (kBothRoadsLevel <= static_cast<int>(runs.size())) {
+        runs[kBothRoadsLevel - 1].road = runs[kBothRoadsLevel - 1].seed % 2 == 1 ? "left" : "right";
+        const std::uint64_t other = runs[kBothRoadsLevel - 1].seed + 1;
+        runs.push_back({kBothRoadsLevel, other, other % 2 == 1 ? "left" : "right"});
+    }
+    return runs;
+}
+
+class ShippedLevel : public ::testing::TestWithParam<ShippedRun> {};
 
 }
 
@@ -187,14 +217,14 @@ TEST(Autoplay, ShipsAtLeastTheFirstThreeLevelsAndCountsThemAll)
 
 TEST_P(ShippedLevel, TheBotWinsIt)
 {
-    const int level = GetParam();
+    const int level = GetParam().level;
     testing_support::TempFolder data;
     engine::LogCapture log;
     engine::Options options = Headless(data);
     options.Autoplay = true;
     options.Level = level;
     options.LastLevel = level;
-    options.Seed = kShippedLevelSeeds[level % 3];
+    options.Seed = GetParam().seed;
     engine::Runner runner(options);
     std::string error;
     ASSERT_TRUE(runner.Boot(game::RegisterGame, error)) << error;
@@ -216,8 +246,18 @@ TEST_P(ShippedLevel, TheBotWinsIt)
     EXPECT_TRUE(line.contains("power_up")) << line.dump();
     // At most one revive; a revive finishes the arena where the rider died with its last enemies unkilled.
     EXPECT_LE(line["revives"].get<int>(), 1) << line.dump();
-    if (plan.forked)
-        EXPECT_FALSE(line["roads"].empty()) << "the bot took a road at the fork: " << line.dump();
+    if (plan.forked) {
+        // The sign the bot meant is the one the fork took, and the ride went on along that road.
+        const game::ChangeRoad* fork = runner.GetEngine().FindComponent<game::ChangeRoad>(true);
+        ASSERT_NE(fork, nullptr);
+        EXPECT_TRUE(fork->IsShoted()) << line.dump();
+        const std::string side = fork->GoLeft ? "left" : "right";
+        EXPECT_EQ(line["forks"], nlohmann::json::array({side})) << line.dump();
+        if (!GetParam().road.empty())
+            EXPECT_EQ(side, GetParam().road) << line.dump();
+        const std::string chosen = fork->ChosenRoad().Spline ? fork->ChosenRoad().Spline->Object().Name() : "";
+        EXPECT_EQ(line["roads"].empty() ? std::string("Route") : line["roads"].front().get<std::string>(), chosen) << line.dump();
+    }
     if (line["revives"] == 0 && !plan.forked) {
         // Every stop but the start and the finish is an arena fought through (or a power-up stop).
         EXPECT_EQ(line["arenas_finished"], plan.stops - 2) << line.dump();
@@ -239,8 +279,10 @@ TEST_P(ShippedLevel, TheBotWinsIt)
     testing_support::ExpectLevelAnalytics(testing_support::ReadAnalytics(data.Path() / "analytics.jsonl"), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, ShippedLevel, ::testing::ValuesIn(ShippedLevelNumbers()),
-                         [](const ::testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Shipped, ShippedLevel, ::testing::ValuesIn(ShippedRuns()), [](const ::testing::TestParamInfo<ShippedRun>& info) {
+    const std::string name = "Level" + std::to_string(info.param.level);
+    return info.param.road.empty() ? name : name + (info.param.road == "left" ? "LeftRoad" : "RightRoad");
+});
 
 namespace {
 

@@ -2,15 +2,18 @@
 
 #include "game/RegisterGame.h"
 #include "game/flow/GameManager.h"
+#include "game/offers/InMidGamePowerUpShower.h"
 #include "game/persistence/GamePrefs.h"
 #include "game/qa/DebugGameprefsData.h"
 #include "game/qa/FpsCounter.h"
 #include "game/qa/TestRateUs.h"
 #include "game/qa/TestingGroupKeysOnRemoteConfig.h"
+#include "game/qa/TestingRemoteOverride.h"
 #include "game/qa/TestingUIHelpper.h"
 #include "game/qa/TestingUIInstancer.h"
 #include "game/services/RateUsOwnPupUp.h"
 #include "game/services/RemoteConfigHelper.h"
+#include "game/services/SdkFront.h"
 #include "game/shooting/SyringeSkinSetter.h"
 #include "platform/app/Runner.h"
 #include "platform/core/GameObject.h"
@@ -248,4 +251,50 @@ TEST(QaMenu, DebugDumpsNameTheRemoteFlagsAndTheGroupButtonPins)
     EXPECT_EQ(GamePrefs::GetSetedTestingGroup(), 2);
     EXPECT_EQ(reloads, 1);
     EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+}
+
+// The shipped remote flags keep the mid-level pop-up off; the menu's switch pins it on for this
+// device, over the remote write of every later start, until the group pin is taken off.
+TEST(QaMenu, PinsTheMidLevelPopUpOnSoLevelSeventeenOffersIt)
+{
+    testing_support::TempFolder data;
+    {
+        QaRun run(data);
+        EXPECT_FALSE(GamePrefs::GetCanShowInMidPW());
+        run.runner->GetEngine().GetInput().PressKey(engine::Key::QaMenu);
+        run.runner->RunFrames(1);
+        EXPECT_EQ(run.Menu()->MidPopUpButtonText->Value, "MID POP-UP ON");
+        run.Press("Panel/MidPopUp");
+        EXPECT_TRUE(GamePrefs::GetCanShowInMidPW());
+        EXPECT_EQ(run.Menu()->MidPopUpButtonText->Value, "MID POP-UP OFF");
+        EXPECT_EQ(run.Menu()->Message(), "Mid-level pop-up on");
+        run.Enter(run.Menu()->LevelField.Get(), "17", "Panel/Level/Go");
+        run.WaitForTheTap();
+    }
+    QaRun again(data);
+    EXPECT_TRUE(GamePrefs::GetCanShowInMidPW());
+    engine::Engine& engine = again.runner->GetEngine();
+    game::InMidGamePowerUpShower* trigger = engine.FindComponent<game::InMidGamePowerUpShower>();
+    ASSERT_NE(trigger, nullptr) << "level 17 offers the pop-up after its first arena";
+    again.runner->RunFrames(60 * 3);
+    ASSERT_TRUE(game::SdkFront::IsRewardedReady());
+    trigger->Show();
+    EXPECT_NE(engine.Find("InMidPowerUpPopUp"), nullptr);
+    EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
+
+}
+
+TEST(QaMenu, UnpinnedTheMidLevelPopUpFollowsTheRemoteFlagsFromTheNextStart)
+{
+    testing_support::TempFolder data;
+    {
+        QaRun run(data);
+        game::TestingRemoteOverride::PinMidLevelPopUp(true);
+        run.runner->GetEngine().GetInput().PressKey(engine::Key::QaMenu);
+        run.runner->RunFrames(1);
+        run.Press("Panel/Groups/GroupOFF");
+        run.WaitForTheTap();
+    }
+    QaRun again(data);
+    EXPECT_FALSE(GamePrefs::GetCanShowInMidPW());
 }

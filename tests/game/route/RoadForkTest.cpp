@@ -5,6 +5,7 @@
 #include "game/route/SetToNeededRoadPoint.h"
 #include "game/shooting/Bulet.h"
 #include "game/route/RouteScene.h"
+#include "game/shooting/ShootingScene.h"
 
 using namespace game;
 using testing_support::RouteScene;
@@ -184,4 +185,30 @@ TEST(SwitchPoint, OnTheRoadItNamesItDoesNothingUnlessAskedTo)
         EXPECT_EQ(scene.mover->Objectives.size(), changeIfEqual ? 1u : 3u);
         EXPECT_EQ(scene.mover->CurentArena, changeIfEqual ? 0 : 2);
     }
+}
+
+// The shipped sign takes a real dart wherever on its board the player aims from the fork: the board
+// is thin, and a dart whose tip is already inside it when the contact comes must still find it.
+TEST(RoadFork, TheShippedSignTakesADartAimedAnywhereOnItsBoard)
+{
+    const glm::vec3 hand{0.4f, 1.4f, 0.0f};
+    const glm::vec3 sign{2.1f, 0.0f, 12.0f};
+    for (const float across : {-0.7f, -0.35f, 0.0f, 0.35f, 0.7f})
+        for (const float up : {-0.3f, 0.0f, 0.3f}) {
+            SCOPED_TRACE("aimed at " + std::to_string(across) + ", " + std::to_string(up) + " from the board's middle");
+            shooting_test::Scene scene(false);
+            engine::GameObject* placed = scene.assets->Instantiate("route/SignRight");
+            ASSERT_NE(placed, nullptr);
+            placed->GetTransform().SetPosition(sign);
+            RoadSign* board = placed->GetComponentInChildren<RoadSign>();
+            ASSERT_NE(board, nullptr);
+            int chosen = 0;
+            board->OnDamaged.AddListener([&] { ++chosen; });
+            scene.Frames(1);
+            const glm::vec3 aim = board->GetTransform().Position() + glm::vec3(across, up, 0.0f);
+            Bulet& dart = scene.Launch(hand, glm::normalize(aim - hand));
+            scene.Seconds(1.0);
+            EXPECT_EQ(chosen, 1);
+            EXPECT_EQ(dart.GetTransform().Parent(), &board->GetTransform()) << "the dart stays in the board";
+        }
 }

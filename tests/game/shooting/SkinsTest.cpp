@@ -39,7 +39,10 @@ public:
         IsActive = false;
         Calls.push_back("disable");
     }
-    void UpdateShootMode(const SyringaSkinData& data) override { Calls.push_back("update " + data.Prefab.Key); }
+
+protected:
+    void TakeWeapon(const engine::TemplateKey& weapon) override { Calls.push_back("update " + weapon.Key); }
+    void ReadyWeapon() override {}
 };
 
 std::shared_ptr<SyringaSkinData> Record(const std::string& prefab, ShootingType type = ShootingType::Simple,

@@ -92,3 +92,38 @@ TEST(AutoplayCommandLine, APowerUpIsTakenAndReported)
     EXPECT_EQ(line["result"], "won");
     EXPECT_EQ(line["power_up"], "Dynamite");
 }
+
+// A tester's jump: the ride starts at the chosen arena, or at the last for a number past it, in the
+// window, a picture or the bot's run; a plain headless run has nobody to play it.
+TEST(AutoplayCommandLine, AnArenaJumpIsANumberFromOneForTheWindowPicturesAndTheBot)
+{
+    std::string error;
+    for (const std::vector<std::string>& good : {std::vector<std::string>{"--level", "15", "--arena", "3"},
+                                                 {"--screenshot", "x.png", "--level", "16", "--arena", "9"},
+                                                 {"--headless", "--autoplay", "--level", "17", "--arena", "2"}}) {
+        const auto parsed = engine::ParseCommandLine(good, error);
+        ASSERT_TRUE(parsed) << error;
+        EXPECT_TRUE(parsed->Arena) << good[0];
+    }
+    for (const std::vector<std::string>& bad : {std::vector<std::string>{"--arena", "0"},
+                                                {"--arena", "x"},
+                                                {"--arena", "1", "--arena", "2"},
+                                                {"--headless", "--level", "15", "--arena", "2"},
+                                                {"--levels", "1-3"}}) {
+        error.clear();
+        EXPECT_FALSE(engine::ParseCommandLine(bad, error)) << bad[0] << " " << bad[1];
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+// Level 15 from its last arena: the bot meets the balloon finale at once and wins it.
+TEST(AutoplayCommandLine, TheBotStartedAtTheLastArenaPlaysOnlyTheFinale)
+{
+    const auto result = testing_support::RunPopshot("--headless --autoplay --level 15 --arena 99 --seed 1");
+    ASSERT_EQ(result.ExitCode, 0) << result.Err;
+    const nlohmann::json line = nlohmann::json::parse(result.Out);
+    EXPECT_EQ(line["result"], "won") << line.dump();
+    EXPECT_EQ(line["finale"], "balloons") << line.dump();
+    EXPECT_EQ(line["kills"], 0) << "no arena before the finale was fought: " << line.dump();
+    EXPECT_GT(line["finale_coins"], 0) << line.dump();
+}
