@@ -337,8 +337,9 @@ void BM_SwellOnTheCpu(benchmark::State& state)
 BENCHMARK(BM_SwellOnTheCpu)->Unit(benchmark::kMillisecond);
 
 // The shop screen: the frame that opens it (its three pages and 27 items built, filled from the
-// catalogue and laid out) and every frame of a flick to the next page, each the thread's CPU for
-// update and drawing, as shares of the 16.7 ms budget. Run it with GALLIUM_NOOP=1 as above.
+// catalogue and laid out; the first open of the run apart, as it also reads the template) and every
+// frame of a flick to the next page, each the thread's CPU for update and drawing, as shares of the
+// 16.7 ms budget. Run it with GALLIUM_NOOP=1 as above.
 void BM_ShopOpenAndSwipe(benchmark::State& state)
 {
     std::string error;
@@ -359,17 +360,18 @@ void BM_ShopOpenAndSwipe(benchmark::State& state)
     GameObject& camera = engine.CreateObject("Camera");
     camera.SetTag("MainCamera");
     camera.AddComponent<Camera>();
+    // The engine's step draws the frame itself: update, layout and drawing, as a player's frame.
     const auto frame = [&] {
         const double before = ThreadSeconds();
         engine.Step(Time::kTicksPerSecond / 60);
-        renderer.RenderFrame();
         const double milliseconds = (ThreadSeconds() - before) * 1000.0;
         context->ReadPixels();
         return milliseconds;
     };
     frame();
-    double open = 0.0, swipeWorst = 0.0, swipeTotal = 0.0;
+    double firstOpen = 0.0, open = 0.0, swipeWorst = 0.0, swipeTotal = 0.0;
     std::int64_t opened = 0, swipeFrames = 0;
+    int drawCalls = 0;
     for (auto _ : state) {
         const double before = ThreadSeconds();
         GameObject* shop = assets.Instantiate("ui/ShopScreen");
@@ -377,7 +379,9 @@ void BM_ShopOpenAndSwipe(benchmark::State& state)
         const double first = building + frame();
         // The scroller lays out its pages 0.02 s in: those frames open the shop too.
         const double opening = std::max({first, frame(), frame()});
-        open = std::max(open, opening);
+        // The first open also reads and parses the template; later ones build from the parsed tree.
+        double& worstOpen = opened == 0 ? firstOpen : open;
+        worstOpen = std::max(worstOpen, opening);
         ++opened;
         const glm::vec2 start(kWidth * 0.5f, kHeight * 0.5f);
         engine.GetInput().PressFinger(0, start);
@@ -387,6 +391,7 @@ void BM_ShopOpenAndSwipe(benchmark::State& state)
             worst = std::max(worst, frame());
         }
         engine.GetInput().ReleaseFinger(0);
+        drawCalls = renderer.Stats().DrawCalls;
         for (int i = 0; i < 60; ++i) {
             const double milliseconds = frame();
             worst = std::max(worst, milliseconds);
@@ -398,13 +403,15 @@ void BM_ShopOpenAndSwipe(benchmark::State& state)
         engine.Destroy(*shop);
         frame();
     }
+    state.counters["first_open_ms"] = firstOpen;
+    state.counters["first_open_of_budget"] = firstOpen / kBudgetMilliseconds;
     state.counters["open_ms"] = open;
     state.counters["open_of_budget"] = open / kBudgetMilliseconds;
     state.counters["swipe_worst_ms"] = swipeWorst;
     state.counters["swipe_worst_of_budget"] = swipeWorst / kBudgetMilliseconds;
     state.counters["swipe_mean_ms"] = swipeTotal / static_cast<double>(std::max<std::int64_t>(swipeFrames, 1));
     state.counters["opened"] = static_cast<double>(opened);
-    state.counters["draw_calls"] = renderer.Stats().DrawCalls;
+    state.counters["draw_calls"] = drawCalls;
 }
 BENCHMARK(BM_ShopOpenAndSwipe)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "game/results/CoinFlight.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Transform.h"
@@ -11,16 +10,10 @@
 #include "platform/tween/Tweens.h"
 
 namespace game {
-namespace {
-
-constexpr float kScaledCoinPause = 0.05f;
-
-int ScaledCoinsFor(int amount) { return amount < 255 ? std::max(amount, 0) / 5 : 50; }
-
-}
 
 void MoneyGoCookyChangedScale::PlayAnimation(int Value, OnFinishCalback finish)
 {
+    BeforePlay();
     if (!IsActiveAndEnabled()) {
         AnimationMoneyIsFinish(0, finish);
         return;
@@ -30,7 +23,7 @@ void MoneyGoCookyChangedScale::PlayAnimation(int Value, OnFinishCalback finish)
 
 engine::Sequence MoneyGoCookyChangedScale::PlayAnimations(int size, OnFinishCalback finish)
 {
-    const int coins = ScaledCoinsFor(size);
+    const int coins = CoinsFor(size);
     if (coins == 0) {
         co_await engine::NextFrame();
         AnimationMoneyIsFinish(0, finish);
@@ -39,9 +32,11 @@ engine::Sequence MoneyGoCookyChangedScale::PlayAnimations(int size, OnFinishCalb
     for (int coin = 0; coin < coins; ++coin) {
         LaunchCoin();
         if (coin + 1 < coins)
-            co_await engine::WaitSeconds(kScaledCoinPause);
+            co_await engine::WaitSeconds(CoinPause());
     }
-    co_await engine::WaitSeconds(coins * kScaledCoinPause + 0.4f);
+    co_await engine::WaitSeconds(coins * 0.05f + 0.4f);
+    // A slower flight's last coins are still in the air then: whatever they count is final only once they are in.
+    co_await engine::WaitUntil([this] { return flying_ == 0; });
     AnimationMoneyIsFinish(0, finish);
     co_await engine::NextFrame();
 }
@@ -54,12 +49,15 @@ void MoneyGoCookyChangedScale::AnimationMoneyIsFinish(int, const OnFinishCalback
 
 void MoneyGoCookyChangedScale::TestAnimation() { PlayAnimation(TestValue, nullptr); }
 
+int MoneyGoCookyChangedScale::CoinsFor(int amount) const { return amount < 255 ? std::max(amount, 0) / 5 : 50; }
+
 void MoneyGoCookyChangedScale::LaunchCoin()
 {
     engine::GameObject* coin = ParticleObject.Key.empty() ? nullptr : engine::Assets().Instantiate(ParticleObject, &GetTransform());
     if (!coin || !GoPosition) {
         if (coin)
             GetEngine().Destroy(*coin);
+        Landed();
         engine::Haptics::LightImpact();
         return;
     }
@@ -67,9 +65,11 @@ void MoneyGoCookyChangedScale::LaunchCoin()
     ++flying_;
     const engine::Ref<MoneyGoCookyChangedScale> self(this);
     FlyCoin(*coin, GetTransform(), *GoPosition, [self] {
-        if (MoneyGoCookyChangedScale* owner = self.Get())
+        if (MoneyGoCookyChangedScale* owner = self.Get()) {
             --owner->flying_;
-    });
+            owner->Landed();
+        }
+    }, Hop());
 }
 
 void MoneyGoCookyChangedScale::Register(engine::Registry& registry)

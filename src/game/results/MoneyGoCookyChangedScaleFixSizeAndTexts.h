@@ -1,5 +1,5 @@
 #pragma once
-#include "game/results/MoneyGoCookyAnimation.h"
+#include "game/results/MoneyGoCookyChangedScale.h"
 
 namespace engine {
 class Animator;
@@ -11,21 +11,13 @@ namespace game {
 // Counts the level's headshots over into a result label: one coin picture per headshot (up to 50)
 // flies from the headshot count to the result, taking one from the first label and adding one to
 // the second as it lands. Nothing is credited.
-class MoneyGoCookyChangedScaleFixSizeAndTexts : public engine::Component {
+class MoneyGoCookyChangedScaleFixSizeAndTexts : public MoneyGoCookyChangedScale {
 public:
-    engine::Ref<engine::Transform> GoPosition;
-    engine::TemplateKey ParticleObject;
-    int TestValue = 100;
-    float FinalScale = 1.0f;
     engine::Ref<engine::Text> BaseText;
     engine::Ref<engine::Text> ResultText;
     engine::Ref<engine::Animator> animGoMoney;
     int MaxValue = 10;
 
-    void PlayAnimation(int Value, OnFinishCalback finish);
-    engine::Sequence PlayAnimations(int size, OnFinishCalback finish);
-    void AnimationMoneyIsFinish(int restSize, const OnFinishCalback& finish);
-    void TestAnimation();
     // Starts both labels afresh: the level's headshots in the first, none in the second.
     void Sets();
     void UpdateTexts();
@@ -35,13 +27,16 @@ public:
 
     static void Register(engine::Registry& registry);
 
-private:
-    void LaunchCoin();
-    void Landed();
+protected:
+    void BeforePlay() override { Sets(); }
+    int CoinsFor(int amount) const override;
+    float CoinPause() const override { return 0.25f; }
+    CoinHop Hop() const override;
+    void Landed() override;
 
+private:
     int BaseTextCount = 0;
     int ResultTextCount = 0;
-    int flying_ = 0;
 };
 
 }

@@ -45,6 +45,9 @@ public:
     T* GetComponent() const;
     template <class T>
     std::vector<T*> GetComponents() const;
+    // GetComponents without the list: for the interface's every-frame walks.
+    template <class T, class Fn>
+    void ForEachComponent(Fn&& fn) const;
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T>
@@ -110,6 +113,15 @@ std::vector<T*> GameObject::GetComponents() const
             if (T* match = dynamic_cast<T*>(component.get()))
                 found.push_back(match);
     return found;
+}
+
+template <class T, class Fn>
+void GameObject::ForEachComponent(Fn&& fn) const
+{
+    for (const auto& component : components_)
+        if (!component->destroyed_)
+            if (T* match = dynamic_cast<T*>(component.get()))
+                fn(*match);
 }
 
 template <class Fn>

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
+#include <string_view>
 
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/geometric.hpp>
@@ -46,52 +46,70 @@ float RadialOrigin(int origin)
     return kAngles[std::clamp(origin, 0, 3)];
 }
 
-std::vector<std::string> WrapLines(const Font& font, const std::string& text, float size, float width)
+// Lines of whole words that fit the width; a word wider than the width gets a line of its own.
+std::vector<std::string> WrapLines(const Font& font, std::string_view text, float size, float width)
 {
     std::vector<std::string> lines;
-    std::stringstream paragraphs(text);
-    std::string paragraph;
-    while (std::getline(paragraphs, paragraph)) {
-        std::stringstream words(paragraph);
-        std::string word, line;
-        while (words >> word) {
-            const std::string candidate = line.empty() ? word : line + " " + word;
-            if (!line.empty() && font.MeasureWidth(candidate, size) > width) {
-                lines.push_back(line);
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; };
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        const std::string_view paragraph = text.substr(0, end);
+        text.remove_prefix(std::min(end + 1, text.size()));
+        std::string line;
+        for (std::size_t at = 0; at < paragraph.size();) {
+            if (blank(paragraph[at])) {
+                ++at;
+                continue;
+            }
+            std::size_t stop = at;
+            while (stop < paragraph.size() && !blank(paragraph[stop]))
+                ++stop;
+            const std::string_view word = paragraph.substr(at, stop - at);
+            at = stop;
+            if (line.empty()) {
                 line = word;
-            } else {
-                line = candidate;
+                continue;
+            }
+            const std::size_t kept = line.size();
+            line.append(" ").append(word);
+            if (font.MeasureWidth(line, size) > width) {
+                line.resize(kept);
+                lines.push_back(std::move(line));
+                line = word;
             }
         }
-        lines.push_back(line);
+        lines.push_back(std::move(line));
     }
     return lines;
 }
 
 class Painter {
 public:
-    Painter(SpriteBatch& batch, std::set<std::string>& warned) : batch_(batch), warned_(warned) {}
-
-    void DrawImage(Image& image)
+    Painter(SpriteBatch& batch, const SpriteAtlas& atlas, std::set<std::string>& warned)
+        : batch_(batch), atlas_(atlas), white_(*atlas.Find("White")), warned_(warned)
     {
-        const Color color = image.DrawColor();
+    }
+
+    void DrawImage(Image& image, float groupAlpha)
+    {
+        Color color = image.TintedColor();
+        color.a *= groupAlpha;
         if (color.a <= 0.0f || image.VisibleFraction() <= 0.0f)
             return;
         RectTransform& rect = image.GetRect();
         const glm::mat4& world = rect.GetTransform().LocalToWorld();
         const Rect laidOut = rect.LaidOutRect();
         SpriteStyle style;
-        const SpriteAtlas& atlas = SpriteAtlas::Get();
-        glm::vec4 uv = *atlas.Find("White");
+        glm::vec4 uv = white_;
         float aspect = 0.0f;
         if (image.Sprite.rfind(kRounded, 0) == 0) {
             style.Mode = SpriteMode::RoundedRect;
             const std::string radius = image.Sprite.size() > 8 ? image.Sprite.substr(8) : std::string();
             style.CornerRadius = (radius.empty() ? kDefaultCornerRadius : std::strtof(radius.c_str(), nullptr)) * PixelsPerUnit(world);
         } else if (!image.Sprite.empty()) {
-            if (const glm::vec4* found = atlas.Find(image.Sprite)) {
+            if (const glm::vec4* found = atlas_.Find(image.Sprite)) {
                 uv = *found;
-                aspect = (uv.z - uv.x) * atlas.Picture().Width / ((uv.w - uv.y) * atlas.Picture().Height);
+                aspect = (uv.z - uv.x) * atlas_.Picture().Width / ((uv.w - uv.y) * atlas_.Picture().Height);
             } else if (warned_.insert(image.Sprite).second) {
                 Log::Warning("no sprite '" + image.Sprite + "'; drawing a plain rectangle");
             }
@@ -115,10 +133,11 @@ public:
         batch_.Quad(corners, cut, color, style);
     }
 
-    void DrawText(Text& text)
+    void DrawText(Text& text, float groupAlpha)
     {
         const Font& font = Font::Default();
-        const Color color = text.DrawColor();
+        Color color = text.TintedColor();
+        color.a *= groupAlpha;
         if (!font.Loaded() || text.Value.empty() || color.a <= 0.0f)
             return;
         RectTransform& rect = text.GetRect();
@@ -157,6 +176,8 @@ private:
     }
 
     SpriteBatch& batch_;
+    const SpriteAtlas& atlas_;
+    const glm::vec4 white_;
     std::set<std::string>& warned_;
 };
 
@@ -195,7 +216,8 @@ void InterfaceDrawer::Draw(Engine& engine, Renderer& renderer, glm::ivec2 size)
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     batch.Begin(screen, SpriteTextureOf(renderer), FontTextureOf(renderer));
-    Painter painter(batch, warned_);
+    const SpriteAtlas& atlas = SpriteAtlas::Get();
+    Painter painter(batch, atlas, warned_);
     bool clipped = false;
     Rect clip;
     Scissor(false, clip, renderer.ViewportOrigin());
@@ -207,15 +229,14 @@ void InterfaceDrawer::Draw(Engine& engine, Renderer& renderer, glm::ivec2 size)
             Scissor(clipped, clip, renderer.ViewportOrigin());
         }
         if (Image* image = dynamic_cast<Image*>(item.Element))
-            painter.DrawImage(*image);
+            painter.DrawImage(*image, item.Groups.Alpha);
         else if (Text* text = dynamic_cast<Text*>(item.Element))
-            painter.DrawText(*text);
+            painter.DrawText(*text, item.Groups.Alpha);
     }
     batch.Flush(renderer);
     Scissor(false, clip, renderer.ViewportOrigin());
 
     // Particles under a canvas live in screen pixels (the canvas's world space).
-    const SpriteAtlas& atlas = SpriteAtlas::Get();
     for (ParticleSystem* effect : effects) {
         const Material* material = effect->ParticleMaterial.Get();
         const glm::vec4* uv = atlas.Find(material && !material->Texture.empty() ? material->Texture : "Particle/Soft");

@@ -106,20 +106,36 @@ void SpriteBatch::Flush(Renderer& renderer)
     glBindTexture(GL_TEXTURE_2D, font_);
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vao_);
-    if (quads > indexCapacity_) {
-        indexCapacity_ = std::max<std::size_t>(quads, indexCapacity_ * 2);
-        std::vector<std::uint32_t> indices;
-        indices.reserve(indexCapacity_ * 6);
-        for (std::uint32_t q = 0; q < indexCapacity_; ++q)
-            indices.insert(indices.end(), {q * 4, q * 4 + 1, q * 4 + 2, q * 4, q * 4 + 2, q * 4 + 3});
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(), GL_STATIC_DRAW);
-    }
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    gl::StreamData(GL_ARRAY_BUFFER, vertexCapacity_, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data());
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT, nullptr);
+    const std::size_t first = Reserve(quads);
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(first * 4 * sizeof(Vertex)), static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
+                    vertices_.data());
+    // The indices of quad q name its own four vertices, so the draw starts at this flush's first quad.
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(first * 6 * sizeof(std::uint32_t)));
     glBindVertexArray(0);
     renderer.CountDrawCall(static_cast<int>(quads * 2));
     vertices_.clear();
+}
+
+std::size_t SpriteBatch::Reserve(std::size_t quads)
+{
+    if (used_ + quads <= capacity_) {
+        used_ += quads;
+        return used_ - quads;
+    }
+    if (quads > capacity_) {
+        capacity_ = std::max({quads, capacity_ * 2, kMinimumQuads});
+        std::vector<std::uint32_t> indices;
+        indices.reserve(capacity_ * 6);
+        for (std::uint32_t q = 0; q < capacity_; ++q)
+            indices.insert(indices.end(), {q * 4, q * 4 + 1, q * 4 + 2, q * 4, q * 4 + 2, q * 4 + 3});
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(), GL_STATIC_DRAW);
+    }
+    // Full: fresh storage of the same size rather than writing where a draw already issued reads.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_ * 4 * sizeof(Vertex)), nullptr, GL_STREAM_DRAW);
+    used_ = quads;
+    return 0;
 }
 
 }

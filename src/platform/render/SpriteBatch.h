@@ -41,6 +41,11 @@ public:
     std::size_t Pending() const { return vertices_.size() / 4; }
 
 private:
+    static constexpr std::size_t kMinimumQuads = 256;
+
+    // Room for this many quads after what earlier draws read; returns the first quad's index.
+    std::size_t Reserve(std::size_t quads);
+
     struct Vertex {
         float position[3];
         float uv[2];
@@ -57,8 +62,9 @@ private:
     glm::mat4 matrix_{1.0f};
     GLuint sprites_ = 0;
     GLuint font_ = 0;
-    std::size_t indexCapacity_ = 0;
-    GLsizeiptr vertexCapacity_ = 0;
+    // Quads the vertex and index buffers hold, and how many of them draws already issued read.
+    std::size_t capacity_ = 0;
+    std::size_t used_ = 0;
     std::vector<Vertex> vertices_;
 };
 

@@ -11,12 +11,12 @@ void ForEachGroup(const GameObject& object, Fn&& fn)
 {
     for (const Transform* at = &object.GetTransform(); at; at = at->Parent()) {
         bool stop = false;
-        for (CanvasGroup* group : at->Owner().GetComponents<CanvasGroup>()) {
-            if (!group->Enabled())
-                continue;
-            fn(*group);
-            stop = stop || group->IgnoreParentGroups;
-        }
+        at->Owner().ForEachComponent<CanvasGroup>([&](CanvasGroup& group) {
+            if (!group.Enabled())
+                return;
+            fn(group);
+            stop = stop || group.IgnoreParentGroups;
+        });
         if (stop)
             return;
     }
@@ -36,6 +36,22 @@ bool CanvasGroup::InteractableOf(const GameObject& object)
     bool interactable = true;
     ForEachGroup(object, [&](const CanvasGroup& group) { interactable = interactable && group.Interactable; });
     return interactable;
+}
+
+CanvasGroup::Branch CanvasGroup::Below(const GameObject& object, Branch parent)
+{
+    Branch branch = parent;
+    bool ignoresParents = false;
+    object.ForEachComponent<CanvasGroup>([&](const CanvasGroup& group) { ignoresParents = ignoresParents || (group.Enabled() && group.IgnoreParentGroups); });
+    if (ignoresParents)
+        branch = {};
+    object.ForEachComponent<CanvasGroup>([&](const CanvasGroup& group) {
+        if (!group.Enabled())
+            return;
+        branch.Alpha *= std::clamp(group.Alpha, 0.0f, 1.0f);
+        branch.BlocksRaycasts = branch.BlocksRaycasts && group.BlocksRaycasts;
+    });
+    return branch;
 }
 
 bool CanvasGroup::BlocksRaycastsOf(const GameObject& object)

@@ -17,6 +17,14 @@ public:
     static float AlphaOf(const GameObject& object);
     static bool InteractableOf(const GameObject& object);
     static bool BlocksRaycastsOf(const GameObject& object);
+
+    // What the groups say about a branch, carried down a walk of the tree from its root.
+    struct Branch {
+        float Alpha = 1.0f;
+        bool BlocksRaycasts = true;
+    };
+    // The branch at this object, given the branch at its parent.
+    static Branch Below(const GameObject& object, Branch parent);
 };
 
 }

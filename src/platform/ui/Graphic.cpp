@@ -13,9 +13,14 @@ void Graphic::Awake()
 
 engine::Color Graphic::DrawColor() const
 {
-    engine::Color color{Color.r * StateTint.r, Color.g * StateTint.g, Color.b * StateTint.b, Color.a * StateTint.a};
+    engine::Color color = TintedColor();
     color.a *= CanvasGroup::AlphaOf(Object());
     return color;
+}
+
+engine::Color Graphic::TintedColor() const
+{
+    return {Color.r * StateTint.r, Color.g * StateTint.g, Color.b * StateTint.b, Color.a * StateTint.a};
 }
 
 RectTransform& Graphic::GetRect() const { return *GetComponent<RectTransform>(); }

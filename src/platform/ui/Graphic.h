@@ -21,6 +21,8 @@ public:
     void SetAlpha(float alpha) { Color.a = alpha; }
     // The colour to draw with: Color × StateTint, alpha also × every canvas group above.
     engine::Color DrawColor() const;
+    // Color × StateTint, before the canvas groups (which a walk down the tree knows already).
+    engine::Color TintedColor() const;
     RectTransform& GetRect() const;
 };
 

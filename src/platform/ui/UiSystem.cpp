@@ -69,32 +69,36 @@ std::vector<UiDrawItem> UiSystem::DrawList()
             roots.push_back(canvas.Get());
     std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) { return a->SortOrder < b->SortOrder; });
     std::vector<UiDrawItem> items;
-    for (Canvas* canvas : roots)
-        Walk(canvas->Object(), nullptr, *canvas, false, {}, items);
+    for (Canvas* canvas : roots) {
+        Inherited top;
+        if (const Transform* parent = canvas->GetTransform().Parent())
+            top.Groups = {CanvasGroup::AlphaOf(parent->Owner()), CanvasGroup::BlocksRaycastsOf(parent->Owner())};
+        Walk(canvas->Object(), nullptr, *canvas, top, items);
+    }
     return items;
 }
 
-void UiSystem::Walk(GameObject& object, RectTransform* parentRect, const Canvas& canvas, bool clipped, const Rect& clip,
-                    std::vector<UiDrawItem>& items)
+void UiSystem::Walk(GameObject& object, RectTransform* parentRect, const Canvas& canvas, const Inherited& above, std::vector<UiDrawItem>& items)
 {
     if (!object.ActiveSelf() || object.IsDestroyed())
         return;
     RectTransform* rect = object.GetComponent<RectTransform>();
-    if (rect)
+    Inherited here = above;
+    here.Groups = CanvasGroup::Below(object, above.Groups);
+    if (rect) {
         rect->SyncWithParent(parentRect);
-    if (rect)
-        for (Graphic* graphic : object.GetComponents<Graphic>())
-            if (graphic->Enabled())
-                items.push_back({graphic, rect, canvas.SortOrder, clipped, clip});
-    bool childClipped = clipped;
-    Rect childClip = clip;
+        object.ForEachComponent<Graphic>([&](Graphic& graphic) {
+            if (graphic.Enabled())
+                items.push_back({&graphic, rect, canvas.SortOrder, here.Clipped, here.Clip, here.Groups});
+        });
+    }
     if (const RectMask* mask = object.GetComponent<RectMask>(); mask && rect && mask->Enabled()) {
         const Rect own = rect->ScreenRect();
-        childClip = clipped ? Intersect(clip, own) : own;
-        childClipped = true;
+        here.Clip = above.Clipped ? Intersect(above.Clip, own) : own;
+        here.Clipped = true;
     }
     for (Transform* child : object.GetTransform().Children())
-        Walk(child->Owner(), rect ? rect : parentRect, canvas, childClipped, childClip, items);
+        Walk(child->Owner(), rect ? rect : parentRect, canvas, here, items);
 }
 
 std::vector<UiHit> UiSystem::RaycastAll(glm::vec2 screen)
@@ -109,7 +113,7 @@ std::vector<UiHit> UiSystem::RaycastAll(glm::vec2 screen)
             continue;
         if (canvas && !(canvas->RaycastLayerMask & (1 << object.Layer())))
             continue;
-        if (!it->Rect->ContainsScreenPoint(screen) || !CanvasGroup::BlocksRaycastsOf(object))
+        if (!it->Groups.BlocksRaycasts || !it->Rect->ContainsScreenPoint(screen))
             continue;
         hits.push_back({&object, &graphic, object.Layer(), it->SortOrder});
     }

@@ -6,6 +6,7 @@
 #include <glm/vec2.hpp>
 
 #include "platform/core/Engine.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/PointerEvent.h"
 #include "platform/ui/RectTransform.h"
 
@@ -31,6 +32,8 @@ struct UiDrawItem {
     // Screen rectangle the masks above it clip it to.
     bool Clipped = false;
     engine::Rect Clip;
+    // What the canvas groups above it say: the alpha to draw with, whether pointers stop at it.
+    CanvasGroup::Branch Groups;
 };
 
 // The interface's service: lays out every canvas, finds the elements under a pointer and sends
@@ -74,8 +77,13 @@ public:
     void RemoveCanvas(Canvas& canvas);
 
 private:
-    void Walk(GameObject& object, RectTransform* parentRect, const Canvas& canvas, bool clipped, const engine::Rect& clip,
-              std::vector<UiDrawItem>& items);
+    // What a branch of the walk inherits from above.
+    struct Inherited {
+        bool Clipped = false;
+        engine::Rect Clip;
+        CanvasGroup::Branch Groups;
+    };
+    void Walk(GameObject& object, RectTransform* parentRect, const Canvas& canvas, const Inherited& above, std::vector<UiDrawItem>& items);
     void Press(PointerEventData& data);
     void Move(PointerEventData& data);
     void Release(PointerEventData& data, bool canceled);

@@ -166,3 +166,40 @@ TEST_F(InterfaceScene, AMaskClipsWhatScrollsOutOfIt)
     Draw();
     EXPECT_TRUE(Reddish(At(kWidth / 2 + 30, kHeight / 2))) << "without the mask it spills over";
 }
+
+// Masks split a frame's interface into several draws from one vertex stream; each draw must show
+// its own quads, also when the stream fills up or grows part-way through a frame.
+TEST_F(InterfaceScene, EachMaskedStretchOfAFrameDrawsItsOwnElements)
+{
+    ui = std::make_unique<testing_support::UiScene>(*test);
+    const auto dominant = [this](int x, int y) {
+        const glm::vec3 c = At(x, y);
+        return c.r > 0.5f && c.g < 0.3f ? 'r' : c.g > 0.5f && c.r < 0.3f ? 'g' : c.b > 0.5f && c.r < 0.3f ? 'b' : '?';
+    };
+    const auto masked = [&](const char* name, glm::vec2 at, Color color, int pieces) {
+        Image& viewport = ui->AddImage(name, at, {300, 300});
+        viewport.Color = {0, 0, 0, 0};
+        viewport.Object().AddComponent<RectMask>();
+        for (int i = 0; i < pieces; ++i)
+            ui->AddImage("Piece", {0, 0}, {600, 600}, &viewport.GetTransform()).Color = color;
+        return &viewport.Object();
+    };
+    GameObject* red = masked("Red", {-300, 500}, {1, 0, 0, 1}, 1);
+    ui->AddImage("Green", {300, 500}, {300, 300}).Color = {0, 1, 0, 1};
+    // Enough quads after the first stretches to outgrow the stream in the middle of the frame.
+    masked("Blue", {0, -500}, {0, 0, 1, 1}, 400);
+    // Picture pixels (row 0 at the bottom): 12 canvas units to a pixel about the middle.
+    const int redX = kWidth / 2 - 25, greenX = kWidth / 2 + 25, topY = kHeight / 2 + 41, bottomY = kHeight / 2 - 41;
+    Draw();
+    EXPECT_EQ(dominant(redX, topY), 'r');
+    EXPECT_EQ(dominant(greenX, topY), 'g');
+    EXPECT_EQ(dominant(kWidth / 2, bottomY), 'b');
+    EXPECT_NE(dominant(redX + 16, topY), 'r') << "the red square stays inside its mask";
+    red->SetActive(false);
+    test->Frames(60);
+    Draw();
+    EXPECT_NE(dominant(redX, topY), 'r');
+    EXPECT_EQ(dominant(greenX, topY), 'g');
+    EXPECT_EQ(dominant(kWidth / 2, bottomY), 'b');
+    EXPECT_EQ(renderer->ErrorFrames(), 0);
+}
