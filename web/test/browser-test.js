@@ -6,7 +6,10 @@
 // node and chromium is needed.
 //
 //   node web/test/browser-test.js [--dir build/web] [--level 1] [--seed 1] [--screenshot FILE]
-//                                 [--timeout SECONDS] [--min-colours N]
+//                                 [--timeout SECONDS] [--min-colours N] [--gl swiftshader|llvmpipe]
+//
+// WebGL is software either way: chromium's SwiftShader (the default), or Mesa's llvmpipe through EGL,
+// which is what the desktop build draws with on a machine without a GPU.
 'use strict';
 
 const childProcess = require('child_process');
@@ -16,17 +19,24 @@ const os = require('os');
 const path = require('path');
 
 function parseArguments(argv) {
-  const settings = { dir: 'build/web', level: 1, seed: 1, screenshot: '', timeout: 600, minColours: 64 };
+  const settings = { dir: 'build/web', level: 1, seed: 1, screenshot: '', timeout: 600, minColours: 64, gl: 'swiftshader' };
   const names = { '--dir': 'dir', '--level': 'level', '--seed': 'seed', '--screenshot': 'screenshot',
-    '--timeout': 'timeout', '--min-colours': 'minColours' };
+    '--timeout': 'timeout', '--min-colours': 'minColours', '--gl': 'gl' };
   for (let i = 0; i < argv.length; i += 2) {
     const name = names[argv[i]];
     if (!name || i + 1 >= argv.length)
       throw new Error(`usage: browser-test.js [${Object.keys(names).join(' V] [')} V] (bad '${argv[i]}')`);
     settings[name] = typeof settings[name] === 'number' ? Number(argv[i + 1]) : argv[i + 1];
   }
+  if (!kGlFlags[settings.gl])
+    throw new Error(`--gl takes ${Object.keys(kGlFlags).join(' or ')}, not '${settings.gl}'`);
   return settings;
 }
+
+const kGlFlags = {
+  swiftshader: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
+  llvmpipe: ['--use-angle=gl-egl'],
+};
 
 const kContentTypes = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
   '.data': 'application/octet-stream', '.png': 'image/png' };
@@ -135,9 +145,12 @@ function jsonIn(text) {
 async function run(settings) {
   const server = await serveFolder(settings.dir);
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'popshot-chromium-'));
+  // Chromium refuses to start as root inside its sandbox; other users keep it.
+  const sandbox = process.getuid?.() === 0 ? ['--no-sandbox'] : [];
   const chromium = childProcess.spawn(process.env.CHROMIUM || 'chromium', [
-    '--headless', '--remote-debugging-pipe', '--no-sandbox', '--no-first-run', '--mute-audio',
-    '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
+    '--headless', '--remote-debugging-pipe', ...sandbox, '--no-first-run', '--mute-audio',
+    '--disable-background-networking', '--disable-component-update', '--disable-sync',
+    ...kGlFlags[settings.gl], '--ignore-gpu-blocklist',
     '--disable-background-timer-throttling', '--disable-renderer-backgrounding',
     '--disable-backgrounding-occluded-windows', '--autoplay-policy=no-user-gesture-required',
     '--window-size=' + (process.env.POPSHOT_WINDOW || '540,960'), `--user-data-dir=${profile}`, 'about:blank',

@@ -35,8 +35,12 @@ TypeInfo& Registry::Add(TypeInfo info)
 {
     auto owned = std::make_unique<TypeInfo>(std::move(info));
     TypeInfo& added = *owned;
-    if (byName_.count(added.Name))
+    auto same = byName_.find(added.Name);
+    if (same != byName_.end()) {
         Log::Warning("registry: type '" + added.Name + "' registered twice");
+        // Types registered since may inherit its fields, which they reach through its table.
+        replaced_.push_back(std::move(same->second));
+    }
     byType_[added.Cpp] = &added;
     byName_[added.Name] = std::move(owned);
     return added;

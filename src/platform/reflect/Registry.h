@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -9,6 +8,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/core/SceneEvent.h"
+#include "platform/reflect/InlineFunction.h"
 
 namespace engine {
 
@@ -23,15 +23,15 @@ enum class ArgKind { None, Bool, Int, Float, String };
 // A named field: reads its value from JSON (reporting problems to the context) and writes it back.
 struct FieldInfo {
     std::string Name;
-    std::function<bool(void* self, const nlohmann::json& value, ReadContext& context)> Read;
-    std::function<nlohmann::json(const void* self, WriteContext& context)> Write;
+    InlineFunction<bool(void* self, const nlohmann::json& value, ReadContext& context)> Read;
+    InlineFunction<nlohmann::json(const void* self, WriteContext& context)> Write;
 };
 
 // A method callable by name (delayed calls, wired events), with at most one plain argument.
 struct MethodInfo {
     std::string Name;
     ArgKind Arg = ArgKind::None;
-    std::function<void(void* self, const MethodArg& arg)> Call;
+    InlineFunction<void(void* self, const MethodArg& arg)> Call;
 };
 
 // What the registry knows of one component, data-asset or plain record type.
@@ -41,15 +41,15 @@ struct TypeInfo {
     Kind TypeKind = Kind::Component;
     std::type_index Cpp = typeid(void);
     std::uint32_t Callbacks = 0;
-    std::function<std::unique_ptr<Component>()> CreateComponent;
-    std::function<std::unique_ptr<DataAsset>()> CreateAsset;
+    InlineFunction<std::unique_ptr<Component>()> CreateComponent;
+    InlineFunction<std::unique_ptr<DataAsset>()> CreateAsset;
     // Pointer to the registered type inside an engine object (components, data assets).
-    std::function<void*(Object&)> FromObject;
+    InlineFunction<void*(Object&)> FromObject;
     std::vector<FieldInfo> Fields;
     std::vector<MethodInfo> Methods;
     // A rule over the whole read value that no field sees alone (a count against the files shipped);
     // --check-content runs it after the fields are read, reporting through the context.
-    std::function<void(const void* self, ReadContext& context)> CheckContent;
+    InlineFunction<void(const void* self, ReadContext& context)> CheckContent;
 
     static TypeInfo Describe(std::string name, Kind kind, std::type_index cpp);
     const FieldInfo* FindField(const std::string& name) const;
@@ -89,6 +89,7 @@ private:
     std::unordered_map<std::string, std::unique_ptr<TypeInfo>> byName_;
     std::unordered_map<std::type_index, TypeInfo*> byType_;
     std::unordered_map<std::type_index, std::vector<std::string>> enums_;
+    std::vector<std::unique_ptr<TypeInfo>> replaced_;
 };
 
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <type_traits>
 
@@ -72,23 +73,22 @@ public:
         const TypeInfo* base = registry_.Find<Base>();
         if (!base)
             return *this;
-        for (const FieldInfo& field : base->Fields) {
-            auto read = field.Read;
-            auto write = field.Write;
+        // The base's entries are reached through its table, which the registry keeps for its own life.
+        for (std::size_t index = 0; index < base->Fields.size(); ++index) {
             info_.Fields.push_back({
-                field.Name,
-                [read](void* self, const nlohmann::json& value, ReadContext& context) {
-                    return read(static_cast<Base*>(static_cast<T*>(self)), value, context);
+                base->Fields[index].Name,
+                [base, index](void* self, const nlohmann::json& value, ReadContext& context) {
+                    return base->Fields[index].Read(static_cast<Base*>(static_cast<T*>(self)), value, context);
                 },
-                [write](const void* self, WriteContext& context) {
-                    return write(static_cast<const Base*>(static_cast<const T*>(self)), context);
+                [base, index](const void* self, WriteContext& context) {
+                    return base->Fields[index].Write(static_cast<const Base*>(static_cast<const T*>(self)), context);
                 },
             });
         }
-        for (const MethodInfo& method : base->Methods) {
-            auto call = method.Call;
-            info_.Methods.push_back({method.Name, method.Arg, [call](void* self, const MethodArg& arg) {
-                call(static_cast<Base*>(static_cast<T*>(self)), arg);
+        for (std::size_t index = 0; index < base->Methods.size(); ++index) {
+            const MethodInfo& method = base->Methods[index];
+            info_.Methods.push_back({method.Name, method.Arg, [base, index](void* self, const MethodArg& arg) {
+                base->Methods[index].Call(static_cast<Base*>(static_cast<T*>(self)), arg);
             }});
         }
         return *this;
