@@ -161,6 +161,22 @@ def over(below, colour, coverage):
     return mixed + (out_a,)
 
 
+def over_layers(px, layers):
+    """Each (signed distance, colour) layer over the last, anti-aliased over one pixel at its edge."""
+    for distance, colour in layers:
+        px = over(px, colour, max(0.0, min(1.0, 0.5 - distance)))
+    return px
+
+
+def paint_icon(path, pixel):
+    """An ICON-square picture from pixel(x, y, centre), with y counted from the bottom as the shapes are."""
+    rows = []
+    for row in range(ICON):
+        y = ICON - 1 - row
+        rows.append([pixel(x, y, (x + 0.5, y + 0.5)) for x in range(ICON)])
+    write_png(path, ICON, ICON, rows)
+
+
 def make_icon(name, page, barrel, liquid, cap, fill):
     ink = (0.13, 0.1, 0.18, 1.0)
     steel = (0.72, 0.76, 0.82, 1.0)
@@ -168,39 +184,34 @@ def make_icon(name, page, barrel, liquid, cap, fill):
     glass = glass[:3] + (1.0,)
     juice, cap_colour = rgba(liquid), rgba(cap)
     gold = (1.0, 0.8, 0.2, 1.0)
-    rows = []
-    for row in range(ICON):
-        y = ICON - 1 - row
-        line = []
-        for x in range(ICON):
-            p = (x + 0.5, y + 0.5)
-            px = (0.0, 0.0, 0.0, 0.0)
-            if page == "epic":
-                glow = max(0.0, 1.0 - math.hypot(p[0] - 64, p[1] - 64) / 62)
-                px = over(px, juice[:3] + (1.0,), glow * glow * 0.7)
-            layers = [
-                (seg_distance(p, (30, 30), (10, 10)) - 2.5, steel),
-                (seg_distance(p, (34, 34), (86, 86)) - 17, ink),
-                (seg_distance(p, (34, 34), (86, 86)) - 13, glass),
-                (seg_distance(p, (38, 38), (68, 68)) - 8, juice),
-                (seg_distance(p, (86, 86), (106, 106)) - 4.5, ink),
-                (seg_distance(p, (96, 116), (116, 96)) - 7, ink),
-                (seg_distance(p, (96, 116), (116, 96)) - 4, cap_colour),
-                (seg_distance(p, (78, 98), (98, 78)) - 6, ink),
-                (seg_distance(p, (78, 98), (98, 78)) - 3, cap_colour),
-            ]
-            for distance, colour in layers:
-                px = over(px, colour, max(0.0, min(1.0, 0.5 - distance)))
-            # The fill's pattern shows in the liquid, so each skin reads apart from its neighbours.
-            if seg_distance(p, (38, 38), (68, 68)) < 7.5 and fill_value(fill, x * 2 % FILL, y * 2 % FILL) < 0.9:
-                px = over(px, (1.0, 1.0, 1.0, 1.0), 0.45)
-            if page in ("rare", "epic"):
-                star = star_distance(p, (100, 30), 20, 9)
-                px = over(px, ink, max(0.0, min(1.0, 0.5 - (star - 2.5))))
-                px = over(px, gold if page == "rare" else (1.0, 0.45, 0.95, 1.0), max(0.0, min(1.0, 0.5 - star)))
-            line.append(px)
-        rows.append(line)
-    write_png(CONTENT / "icons/skins" / f"{name}.png", ICON, ICON, rows)
+
+    def pixel(x, y, p):
+        px = (0.0, 0.0, 0.0, 0.0)
+        if page == "epic":
+            glow = max(0.0, 1.0 - math.hypot(p[0] - 64, p[1] - 64) / 62)
+            px = over(px, juice[:3] + (1.0,), glow * glow * 0.7)
+        layers = [
+            (seg_distance(p, (30, 30), (10, 10)) - 2.5, steel),
+            (seg_distance(p, (34, 34), (86, 86)) - 17, ink),
+            (seg_distance(p, (34, 34), (86, 86)) - 13, glass),
+            (seg_distance(p, (38, 38), (68, 68)) - 8, juice),
+            (seg_distance(p, (86, 86), (106, 106)) - 4.5, ink),
+            (seg_distance(p, (96, 116), (116, 96)) - 7, ink),
+            (seg_distance(p, (96, 116), (116, 96)) - 4, cap_colour),
+            (seg_distance(p, (78, 98), (98, 78)) - 6, ink),
+            (seg_distance(p, (78, 98), (98, 78)) - 3, cap_colour),
+        ]
+        px = over_layers(px, layers)
+        # The fill's pattern shows in the liquid, so each skin reads apart from its neighbours.
+        if seg_distance(p, (38, 38), (68, 68)) < 7.5 and fill_value(fill, x * 2 % FILL, y * 2 % FILL) < 0.9:
+            px = over(px, (1.0, 1.0, 1.0, 1.0), 0.45)
+        if page in ("rare", "epic"):
+            star = star_distance(p, (100, 30), 20, 9)
+            px = over(px, ink, max(0.0, min(1.0, 0.5 - (star - 2.5))))
+            px = over(px, gold if page == "rare" else (1.0, 0.45, 0.95, 1.0), max(0.0, min(1.0, 0.5 - star)))
+        return px
+
+    paint_icon(CONTENT / "icons/skins" / f"{name}.png", pixel)
 
 
 def box_distance(p, centre, half):
@@ -214,32 +225,25 @@ def make_gun_icon():
     ink = (0.13, 0.1, 0.18, 1.0)
     steel = (0.72, 0.76, 0.82, 1.0)
     body, drum = rgba("#FFD23F"), rgba("#FF8A2B")
-    rows = []
-    for row in range(ICON):
-        y = ICON - 1 - row
-        line = []
-        for x in range(ICON):
-            p = (x + 0.5, y + 0.5)
-            px = (0.0, 0.0, 0.0, 0.0)
-            layers = [
-                (seg_distance(p, (66, 74), (116, 74)) - 8, ink),
-                (seg_distance(p, (66, 74), (116, 74)) - 5, steel),
-                (seg_distance(p, (66, 58), (112, 58)) - 7, ink),
-                (seg_distance(p, (66, 58), (112, 58)) - 4, steel),
-                (seg_distance(p, (34, 52), (24, 22)) - 11, ink),
-                (seg_distance(p, (34, 52), (24, 22)) - 7, body),
-                (box_distance(p, (48, 66), (30, 16)) - 4, ink),
-                (box_distance(p, (48, 66), (30, 16)), body),
-                (math.hypot(p[0] - 58, p[1] - 42) - 17, ink),
-                (math.hypot(p[0] - 58, p[1] - 42) - 13, drum),
-                (math.hypot(p[0] - 58, p[1] - 42) - 4, ink),
-                (seg_distance(p, (26, 76), (58, 76)) - 2, (1.0, 1.0, 1.0, 0.6)),
-            ]
-            for distance, colour in layers:
-                px = over(px, colour, max(0.0, min(1.0, 0.5 - distance)))
-            line.append(px)
-        rows.append(line)
-    write_png(CONTENT / "icons/skins/MachineGun.png", ICON, ICON, rows)
+
+    def pixel(x, y, p):
+        layers = [
+            (seg_distance(p, (66, 74), (116, 74)) - 8, ink),
+            (seg_distance(p, (66, 74), (116, 74)) - 5, steel),
+            (seg_distance(p, (66, 58), (112, 58)) - 7, ink),
+            (seg_distance(p, (66, 58), (112, 58)) - 4, steel),
+            (seg_distance(p, (34, 52), (24, 22)) - 11, ink),
+            (seg_distance(p, (34, 52), (24, 22)) - 7, body),
+            (box_distance(p, (48, 66), (30, 16)) - 4, ink),
+            (box_distance(p, (48, 66), (30, 16)), body),
+            (math.hypot(p[0] - 58, p[1] - 42) - 17, ink),
+            (math.hypot(p[0] - 58, p[1] - 42) - 13, drum),
+            (math.hypot(p[0] - 58, p[1] - 42) - 4, ink),
+            (seg_distance(p, (26, 76), (58, 76)) - 2, (1.0, 1.0, 1.0, 0.6)),
+        ]
+        return over_layers((0.0, 0.0, 0.0, 0.0), layers)
+
+    paint_icon(CONTENT / "icons/skins/MachineGun.png", pixel)
 
 
 # ---- records, darts and materials ---------------------------------------------------------------
