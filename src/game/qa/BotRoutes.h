@@ -1,15 +1,14 @@
 #pragma once
 #include <cstdint>
-#include <functional>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include <glm/vec3.hpp>
+#include "game/qa/BotTarget.h"
 
 namespace game {
 
+class BotAimMemory;
 class ChangeRoad;
 
 // How the bot rides forks and boats: at a fork it shoots the sign of the road its seed picks, so
@@ -18,9 +17,9 @@ class ChangeRoad;
 class BotRoutes {
 public:
     void NewLevel(std::uint64_t seed);
-    // The sign or boat to shoot while the rider waits at its arena (with what it is, to remember
-    // it was aimed at), unless `fresh` says a dart is already on its way there.
-    std::optional<std::pair<glm::vec3, const void*>> Target(const std::function<bool(const void*)>& fresh);
+    // Throws at the sign or boat while the rider waits at its arena, unless a dart is already on its
+    // way there (the aim memory remembers the throw).
+    bool Target(float now, BotAimMemory& aimed, const BotThrow& thrown);
     // The roads taken by forks and switch points this level, by their spline's name.
     const std::vector<std::string>& Roads() const { return roads_; }
     // The sign chosen at each fork met this level, in riding order: "left" or "right".
