@@ -19,6 +19,7 @@
 #include "game/flow/RestartButton.h"
 #include "game/hud/HeadshootCounter.h"
 #include "game/persistence/GamePrefs.h"
+#include "game/powerups/UfoFlay.h"
 #include "game/qa/AutoplayBotPrompts.h"
 #include "game/results/LiderboardManager.h"
 #include "game/results/LoseUI.h"
@@ -64,6 +65,8 @@ constexpr float kRetargetSeconds = 2.5f;
 constexpr float kReleaseDelay = 0.23f;
 // A tap that has not released its dart after this long (game seconds) is tried again.
 constexpr float kRetapSeconds = 0.8f;
+// Past the aimed point the dart's line is followed this far into the target (metres).
+constexpr float kDartReach = 0.3f;
 // A few pixels of hand shake, drawn from the bot's own stream seeded by the run's seed.
 constexpr float kShakePixels = 4.0f;
 
@@ -486,7 +489,7 @@ void AutoplayBot::WatchRelease(const ShootLogicSimple* mode)
 }
 
 // The walking enemies' living parts that no dart is already on its way to and that no hostage or
-// shield stands in front of, the nearest enemy's best part (head, body, then limbs) tried first.
+// shield stands in front of, bar enemies a UFO is taking, the nearest enemy's best part (head, body, then limbs) tried first.
 bool AutoplayBot::AimAtEnemy(const glm::vec3& from, float now, const BotThrow& thrown)
 {
     const Player* player = Player::Instance();
@@ -499,8 +502,12 @@ bool AutoplayBot::AimAtEnemy(const glm::vec3& from, float now, const BotThrow& t
         float score;
     };
     std::vector<Choice> choices;
+    // An enemy a UFO has come for is left to it: its pull would bend a dart's flight anywhere.
+    std::set<const Enemy*> taken;
+    for (const UfoFlay* ufo : GetEngine().FindComponents<UfoFlay>())
+        taken.insert(ufo->AtackingEnemy.Get());
     for (Enemy* enemy : GetEngine().FindComponents<Enemy>()) {
-        if (!enemy->isAlive || !enemy->NeedMove || !enemy->Parts || !enemy->Parts->Alive)
+        if (!enemy->isAlive || !enemy->NeedMove || !enemy->Parts || !enemy->Parts->Alive || taken.count(enemy))
             continue;
         const float distance = glm::distance(enemy->GetTransform().Position(), rider);
         const glm::vec3 walk = Walk(*enemy);
@@ -510,8 +517,7 @@ bool AutoplayBot::AimAtEnemy(const glm::vec3& from, float now, const BotThrow& t
             const BotTarget zone = BotTarget::On(part->Parts.front()->Object(), walk);
             if (hazards_.Blocked(from, zone.Point))
                 continue;
-            // Any part of the enemy the tap's ray meets first takes the dart.
-            choices.push_back({part, {zone.Point, &enemy->Object(), walk}, distance + 100.0f * static_cast<float>(Priority(part->PartType))});
+            choices.push_back({part, {zone.Point, &enemy->Object(), walk, true}, distance + 100.0f * static_cast<float>(Priority(part->PartType))});
         }
     }
     std::stable_sort(choices.begin(), choices.end(), [](const Choice& a, const Choice& b) { return a.score < b.score; });
@@ -547,34 +553,59 @@ glm::vec3 AutoplayBot::ReleasePoint(const ShootLogicSimple& mode) const
     return dart ? dart->GetTransform().Position() : glm::vec3(0.0f);
 }
 
-// The dart flies at what the tap's camera ray meets first on the hit layer, so the tap goes on the
-// target's own screen point, led for the time the dart takes to get there, or else where it is now;
-// none when the ray through either would meet something else first, or nothing.
+// The dart flies from the hand at what the tap's camera ray meets first on the hit layer. So the
+// tap goes on the point where the dart's line from the hand to the target (led for the time the
+// dart takes, or else where it is now) enters it: the dart then meets it head on rather than
+// grazing the side the camera sees. None when the camera ray through that point or the dart's
+// line would meet something else first, or the camera ray nothing, or when a dart that missed
+// would fly on into a fork's sign.
 std::optional<glm::vec2> AutoplayBot::TapPointAt(const BotTarget& target, const ShootLogicSimple& mode) const
 {
     const engine::Camera* camera = engine::Camera::Main();
     const Bulet* dart = mode.CurentBullet.Get();
     if (!camera || !dart || !target.Body)
         return std::nullopt;
+    const glm::vec3 from = ReleasePoint(mode);
     const float mass = dart->rig ? dart->rig->Mass : 1.0f;
     const float speed = mass > 0.0f ? dart->FlayForce / mass : 0.0f;
-    const float flight = speed > 0.0f ? glm::distance(ReleasePoint(mode), target.Point) / speed + kReleaseDelay : 0.0f;
+    const float flight = speed > 0.0f ? glm::distance(from, target.Point) / speed + kReleaseDelay : 0.0f;
     std::uniform_real_distribution<float> pixels(-kShakePixels, kShakePixels);
     const float shakeX = pixels(shake_.generator);
     const glm::vec2 shake(shakeX, pixels(shake_.generator));
     const glm::vec2 size = engine::Input::ScreenSize();
     for (const glm::vec3& aim : {target.Point + target.Velocity * flight, target.Point}) {
-        const glm::vec3 screen = camera->WorldToScreenPoint(aim);
+        engine::RaycastHit hit;
+        // Only trigger volumes, or nothing yet where a walker is led to, lie on the dart's line to it.
+        const bool lineMeets = Meets(from, aim - from, glm::distance(from, aim) + kDartReach, false, hit);
+        if (lineMeets && !IsTarget(hit, target))
+            continue;
+        const glm::vec3 screen = camera->WorldToScreenPoint(lineMeets ? hit.Point : aim);
         const glm::vec2 tap = glm::vec2(screen.x, screen.y) + shake;
         if (screen.z <= 0.0f || tap.x < 0.0f || tap.y < 0.0f || tap.x > size.x || tap.y > size.y)
             continue;
         const engine::Ray ray = camera->ScreenPointToRay(tap);
-        engine::RaycastHit hit;
-        if (engine::Physics::Raycast(ray.Origin, ray.Direction, engine::kInfiniteDistance, engine::Physics::GetMask({"NoCollision"}), hit) &&
-            hit.Object && hit.Object->GetTransform().IsChildOf(target.Body->GetTransform()))
+        if (Meets(ray.Origin, ray.Direction, engine::kInfiniteDistance, true, hit) && IsTarget(hit, target) &&
+            BotRoutes::SparesSigns(GetEngine(), from, hit.Point - from, target))
             return tap;
     }
     return std::nullopt;
+}
+
+bool AutoplayBot::Meets(const glm::vec3& origin, const glm::vec3& direction, float reach, bool hitTriggers, engine::RaycastHit& hit)
+{
+    const float length = glm::length(direction);
+    return length > 0.0f && engine::Physics::Raycast(origin, direction / length, reach, engine::Physics::GetMask({"NoCollision"}), hit, hitTriggers);
+}
+
+// The collider met belongs to the target, or to any living enemy where that will do.
+bool AutoplayBot::IsTarget(const engine::RaycastHit& hit, const BotTarget& target)
+{
+    if (!hit.Object)
+        return false;
+    if (hit.Object->GetTransform().IsChildOf(target.Body->GetTransform()))
+        return true;
+    const Enemy* met = target.AnyEnemy ? hit.Object->GetComponentInParent<Enemy>() : nullptr;
+    return met && met->isAlive;
 }
 
 // The earnings when the rider stops at the last arena, so the line can tell what the finale paid.

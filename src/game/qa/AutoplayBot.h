@@ -22,6 +22,7 @@
 namespace engine {
 class GameObject;
 class Transform;
+struct RaycastHit;
 }
 
 namespace game {
@@ -83,6 +84,9 @@ private:
     glm::vec3 Walk(const Enemy& enemy) const;
     glm::vec3 ReleasePoint(const ShootLogicSimple& mode) const;
     std::optional<glm::vec2> TapPointAt(const BotTarget& target, const ShootLogicSimple& mode) const;
+    // The first collider on the hit layer along a ray.
+    static bool Meets(const glm::vec3& origin, const glm::vec3& direction, float reach, bool hitTriggers, engine::RaycastHit& hit);
+    static bool IsTarget(const engine::RaycastHit& hit, const BotTarget& target);
     void WatchFinale();
     std::string FinaleKind() const;
 

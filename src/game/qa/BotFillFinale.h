@@ -7,8 +7,8 @@ class Engine;
 
 namespace game {
 
-// How the bot plays the fill-up finale: every dart into the target until it is full (a dose on its
-// way does not make it wait).
+// How the bot plays the fill-up finale: from its arena on, every dart into the target until it is
+// full (a dose on its way does not make it wait).
 class BotFillFinale {
 public:
     static bool Present(const engine::Engine& engine);

@@ -1,13 +1,17 @@
 #include "game/qa/BotRoutes.h"
 
+#include <glm/geometric.hpp>
+
 #include "game/qa/BotAimMemory.h"
 #include "game/route/Boat.h"
 #include "game/route/ChangeRoad.h"
 #include "game/route/MovingArena.h"
 #include "game/route/MovingController.h"
 #include "game/route/RoadSign.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/physics/Physics.h"
 #include "platform/spline/Spline.h"
 #include "platform/spline/SplineFollower.h"
 
@@ -70,6 +74,27 @@ bool BotRoutes::Target(float now, BotAimMemory& aimed, const BotThrow& thrown)
                 return true;
     }
     return false;
+}
+
+bool BotRoutes::SparesSigns(const engine::Engine& engine, const glm::vec3& from, const glm::vec3& direction, const BotTarget& target)
+{
+    const float length = glm::length(direction);
+    if (length <= 0.0f)
+        return true;
+    std::vector<const engine::Transform*> signs;
+    for (const ChangeRoad* fork : engine.FindComponents<ChangeRoad>())
+        if (!fork->IsShoted())
+            for (const RoadSign* sign : {fork->LeftSign.Get(), fork->RightSign.Get()})
+                if (sign && &sign->Object() != target.Body)
+                    signs.push_back(&sign->GetTransform());
+    if (signs.empty())
+        return true;
+    for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(from, direction / length, engine::kInfiniteDistance,
+                                                                    engine::Physics::GetMask({"NoCollision"}), false))
+        for (const engine::Transform* sign : signs)
+            if (hit.Object && hit.Object->GetTransform().IsChildOf(*sign))
+                return false;
+    return true;
 }
 
 void BotRoutes::WatchRoad()

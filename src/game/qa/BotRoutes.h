@@ -6,6 +6,10 @@
 
 #include "game/qa/BotTarget.h"
 
+namespace engine {
+class Engine;
+}
+
 namespace game {
 
 class BotAimMemory;
@@ -20,6 +24,9 @@ public:
     // Throws at the sign or boat while the rider waits at its arena, unless a dart is already on its
     // way there (the aim memory remembers the throw).
     bool Target(float now, BotAimMemory& aimed, const BotThrow& thrown);
+    // Whether a dart flying from `from` along `direction` passes clear of every sign of the forks
+    // not yet shot, bar the target itself: one that misses flies on, and a sign it meets picks the road.
+    static bool SparesSigns(const engine::Engine& engine, const glm::vec3& from, const glm::vec3& direction, const BotTarget& target);
     // The roads taken by forks and switch points this level, by their spline's name.
     const std::vector<std::string>& Roads() const { return roads_; }
     // The sign chosen at each fork met this level, in riding order: "left" or "right".
