@@ -91,6 +91,13 @@ def boat_animator():
                                                                                [INFLATE_SECONDS, 1]]}]}]}
 
 
+def boat_aim():
+    """What a tap's aiming ray finds on the flat boat: a trigger on the hit layer just inside the hull's
+    box, so the dart, flying at the point found, meets the hull on its way there."""
+    return {"name": "Aim", "layer": HIT, "components": [
+        {"type": "BoxCollider", "IsTrigger": True, "Center": [0, 0.1, 0.025], "Size": [2.0, 0.16, 0.8]}]}
+
+
 def boat():
     """Long along its X axis; a level turns it to lie along the route."""
     hull = mesh("Hull", "Prop/Boat", "Boat")
@@ -103,8 +110,10 @@ def boat():
         # What the rider's trigger touches to climb in.
         {"type": "BoxCollider", "IsTrigger": True, "Center": [0, 0.4, 0], "Size": [2.3, 1.0, 1.1]},
         {"type": "Animator", "Controller": "route/BoatAnimator", "IkPass": False},
-        {"type": "Boat", "skined": "Hull", "anim": "."}],
-        "children": [hull]}
+        # Blown up, the boat is no target: taps past it (at what rides on after it) reach what they are on.
+        {"type": "Boat", "skined": "Hull", "anim": ".",
+         "OnInflareFinished": [{"target": "Aim", "component": "GameObject", "method": "SetActive", "arg": False}]}],
+        "children": [hull, boat_aim()]}
 
 
 def chevrons(material, count=3):

@@ -167,6 +167,28 @@ TEST(BalloonFinale, TheLastBalloonEndsItWithDartsLeftAndADynamiteChainPaysOnlyIt
     EXPECT_EQ(InGameMoneyHelper::CurentEarnedMoney(), 35);
 }
 
+// Far taps reach the field from the ride: popped to the last before the player gets there, the
+// finale ends on arrival rather than waiting for a pop that cannot come.
+TEST(BalloonFinale, AFieldPoppedBeforeTheArrivalEndsTheFinaleOnArrivalOnce)
+{
+    FinaleScene scene;
+    BallonBase& first = scene.Balloon<BallonBase>("First", {0, 2, 8}, 5);
+    BallonBase& second = scene.Balloon<BallonBase>("Second", {3, 2, 8}, 5);
+    BalonObjective& objective = scene.Objective({&first, &second}, 3, 3);
+    scene.Frames(1);
+    first.DamageSimple(1.0f);
+    second.DamageSimple(1.0f);
+    EXPECT_EQ(scene.finishes, 0) << "nothing ends before the player arrives";
+
+    objective.IsOnThisArena();
+    objective.IsOnThisArena();  // a revive arrives again
+    EXPECT_EQ(scene.finishes, 1);
+    EXPECT_EQ(objective.CurentSirings, 0);
+    scene.Seconds(0.6);
+    EXPECT_TRUE(scene.manager->HasWon());
+    EXPECT_EQ(InGameMoneyHelper::CurentEarnedMoney(), 10) << "the balloons paid as they popped";
+}
+
 TEST(BalloonFinale, AWatchedMoreDartsAdvertAddsFiveDartsOnceAndHidesTheOffer)
 {
     FinaleScene scene;
