@@ -252,36 +252,58 @@ void BM_DrawBusyArena(benchmark::State& state)
 }
 BENCHMARK(BM_DrawBusyArena)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// A headless run of the shipped game on level, seeded, drawn off screen.
+Options RenderedOptions(int level)
+{
+    Options options;
+    options.Headless = true;
+    options.Level = level;
+    options.Seed = 1;
+    options.ContentDir = POPSHOT_CONTENT_DIR;
+    options.Screenshot = "unused.png";
+    return options;
+}
+
+// The shipped game booted with the off-screen renderer drawing its frames.
+struct RenderedRun {
+    std::unique_ptr<OffscreenContext> context;
+    std::unique_ptr<Runner> runner;
+    Renderer* renderer = nullptr;
+
+    bool Boot(const Options& options, std::string& error)
+    {
+        runner = std::make_unique<Runner>(options);
+        context = OffscreenContext::Create(kWidth, kHeight, error);
+        if (!context || !runner->Boot(game::RegisterGame, error))
+            return false;
+        // With a GL context current, the platform installs the renderer itself.
+        renderer = runner->GetEngine().GetSystem<Renderer>();
+        if (!renderer) {
+            error = "no renderer";
+            return false;
+        }
+        renderer->SetTarget(context->Framebuffer(), kWidth, kHeight);
+        return true;
+    }
+};
+
 // Whole frames of the shipped level 10 played by the bot with the off-screen renderer on: the
 // thread's CPU for update, physics and drawing together, as shares of the 16.7 ms budget. Spikes
 // matter as much as the typical frame, so the 99th percentile and the worst frame are reported.
 void BM_WholeFrameLevel10(benchmark::State& state)
 {
     for (auto _ : state) {
-        std::unique_ptr<OffscreenContext> context;
-        Options options;
-        options.Headless = true;
+        Options options = RenderedOptions(10);
         options.Autoplay = true;
-        options.Level = 10;
         options.LastLevel = 10;
-        options.Seed = 1;
-        options.ContentDir = POPSHOT_CONTENT_DIR;
-        options.Screenshot = "unused.png";
-        Runner runner(options);
+        RenderedRun rendered;
         std::string error;
-        context = OffscreenContext::Create(kWidth, kHeight, error);
-        if (!context || !runner.Boot(game::RegisterGame, error)) {
+        if (!rendered.Boot(options, error)) {
             state.SkipWithError(error.c_str());
             return;
         }
-        // With a GL context current, the platform installs the renderer itself.
+        Runner& runner = *rendered.runner;
         Engine& engine = runner.GetEngine();
-        Renderer* renderer = engine.GetSystem<Renderer>();
-        if (!renderer) {
-            state.SkipWithError("no renderer");
-            return;
-        }
-        renderer->SetTarget(context->Framebuffer(), kWidth, kHeight);
         std::vector<double> frames;
         double peakMegabytes = 0.0;
         // Where the worst frames fall, so a spike can be found again (frame index: 60 per second).
@@ -345,31 +367,20 @@ BENCHMARK(BM_SwellOnTheCpu)->Unit(benchmark::kMillisecond);
 // to a worker thread is not the frame's. Run it with GALLIUM_NOOP=1 as above.
 void BM_ShopOpenAndSwipe(benchmark::State& state)
 {
-    Options options;
-    options.Headless = true;
-    options.Level = 1;
-    options.Seed = 1;
-    options.ContentDir = POPSHOT_CONTENT_DIR;
-    options.Screenshot = "unused.png";
-    Runner runner(options);
+    RenderedRun rendered;
     std::string error;
-    std::unique_ptr<OffscreenContext> context = OffscreenContext::Create(kWidth, kHeight, error);
-    if (!context || !runner.Boot(game::RegisterGame, error)) {
+    if (!rendered.Boot(RenderedOptions(1), error)) {
         state.SkipWithError(error.c_str());
         return;
     }
+    Runner& runner = *rendered.runner;
     Engine& engine = runner.GetEngine();
-    Renderer* renderer = engine.GetSystem<Renderer>();
-    if (!renderer) {
-        state.SkipWithError("no renderer");
-        return;
-    }
-    renderer->SetTarget(context->Framebuffer(), kWidth, kHeight);
+    Renderer* renderer = rendered.renderer;
     const auto frame = [&] {
         const double before = ThreadSeconds();
         runner.RunFrames(1);
         const double milliseconds = (ThreadSeconds() - before) * 1000.0;
-        context->ReadPixels();
+        rendered.context->ReadPixels();
         return milliseconds;
     };
     const auto centreOf = [&](GameObject& object) { return object.GetComponent<RectTransform>()->ScreenRect().Center(); };
