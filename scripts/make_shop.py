@@ -148,7 +148,7 @@ def footer_buttons(name, kind):
         extra.append({"type": "MoneyGoCookyAnimation", "GoPosition": "Header/CoinCounter/Icon", "ParticleObject": "ui/Coin"})
     advert = button("Advert", rect((0.73, 0.5), pos=(0, 0), size=(470, 150)), [0, 0, 0, 0], [call(page_path, kind, "ClickedAdd")], [
         node("Online", [stretch(), image(BLUE, "Rounded")], advert_look(caption)),
-        # Without an advert the button looks like every other advert button then: grey, no advert icon.
+        # Without an advert it looks like every other advert button: grey, no advert icon.
         node("Offline", [stretch(), image(GREY, "Rounded")], [label("Caption", "NO VIDEO YET", 48, [1, 1, 1, 0.85])]),
     ], extra)
     return node(f"{name}Buttons", [stretch()], [buy, advert], active=name == "Common")
