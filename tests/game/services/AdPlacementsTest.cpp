@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 
 #include "game/finales/FinaleEnd.h"
 #include "game/finales/MoreBallonsUI.h"
@@ -15,6 +17,9 @@
 #include "game/shop/ShopScene.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "support/TestEngine.h"
 
 using game::OfflineOnlineButtonClicked;
@@ -107,6 +112,8 @@ struct RewardedPlacement {
     bool Pressed = false;
     // For a reward given once: the advert's result delivered a second time, late, after the reward.
     std::function<void(engine::GameObject&)> LateResult;
+    // The advert's own card when it is not the whole button (an epic item's card is its skin's).
+    const char* Card = nullptr;
 };
 
 void NoReach(testing_support::ShopScene&, engine::GameObject&) {}
@@ -135,7 +142,8 @@ const RewardedPlacement kRewardedPlacements[] = {
      [](auto& scene, auto& root) {
          scene.Tap(root, "Tabs/Epic");
          scene.test.Seconds(1.5);
-     }},
+     },
+     true, false, nullptr, "Panel/Scroll/Content/Epic/Grid/Item0/AddsBuy"},
     {"InMidPowerUp", "ui/InMidPowerUpPopUp", "Take", NoReach},
     {"MoreDartsFinish", "ui/FinaleHud", "MoreDarts", ShowChild("MoreDarts"), true, true, LateWatch<game::MoreBallonsUI>()},
     {"PowerUp", "ui/PowerUpRoulette", "Buttons", NoReach, true, false, LateWatch<game::PowerUpUIBase>()},
@@ -212,6 +220,56 @@ TEST_P(RewardedPlacements, AskTheirOwnPlacementOnlyWhenAnAdvertIsReady)
     row.LateResult(root);
     scene.test.Frames(2);
     EXPECT_EQ(scene.Events("rvWatched").size(), 1u) << "a late result paid again";
+}
+
+namespace {
+
+bool IsGrey(const engine::Color& colour)
+{
+    return std::max({colour.r, colour.g, colour.b}) - std::min({colour.r, colour.g, colour.b}) < 0.12f;
+}
+
+bool Covers(const engine::Rect& over, const engine::Rect& under)
+{
+    return over.Min.x <= under.Min.x + 0.5f && over.Min.y <= under.Min.y + 0.5f && over.Max.x >= under.Max.x - 0.5f &&
+           over.Max.y >= under.Max.y - 0.5f;
+}
+
+}
+
+// Without an advert every advert button looks alike: whatever its look says reads "NO VIDEO YET", and
+// nothing of its card between that look and the button shows the advert's colour, unless an opaque
+// grey panel nearer the look covers it (a picture of what it offers may stay).
+TEST_P(RewardedPlacements, WithoutAnAdvertLookGreyAndSayNoVideoYet)
+{
+    const RewardedPlacement& row = GetParam();
+    testing_support::TempFolder data;
+    testing_support::ShopScene scene(data);
+    engine::GameObject& root = scene.Screen(row.Screen);
+    row.Reach(scene, root);
+    ASSERT_FALSE(engine::LocalSdk::Current()->IsRewardedReady());
+    OfflineOnlineButtonClicked* looks = LooksOf(root, row);
+    ASSERT_NE(looks, nullptr);
+    engine::GameObject& look = *looks->NoInternetAds;
+    ASSERT_TRUE(look.ActiveInHierarchy());
+    for (const engine::Text* text : look.GetComponentsInChildren<engine::Text>())
+        EXPECT_EQ(text->Value, "NO VIDEO YET");
+    const engine::Transform* card = root.GetTransform().Find(row.Card ? row.Card : row.Button);
+    ASSERT_NE(card, nullptr);
+    std::optional<engine::Rect> grey;
+    for (const engine::Transform* at = &look.GetTransform(); at; at = at == card ? nullptr : at->Parent()) {
+        const engine::Image* image = at->Owner().GetComponent<engine::Image>();
+        // Pictures keep their own colours; the cards are plain or rounded panels.
+        if (!image || !(image->Sprite.empty() || image->Sprite == "Rounded") || image->Color.a < 0.05f)
+            continue;
+        const engine::Rect rect = at->Owner().GetComponent<engine::RectTransform>()->ScreenRect();
+        if (IsGrey(image->Color)) {
+            if (image->Color.a > 0.99f && !grey)
+                grey = rect;
+            continue;
+        }
+        EXPECT_TRUE(grey && Covers(*grey, rect)) << at->Owner().Name() << " shows its colour";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, RewardedPlacements, ::testing::ValuesIn(kRewardedPlacements),
