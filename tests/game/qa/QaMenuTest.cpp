@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "game/RegisterGame.h"
 #include "game/flow/GameManager.h"
 #include "game/offers/InMidGamePowerUpShower.h"
@@ -136,8 +138,9 @@ TEST(QaMenu, RefusedEntriesSayWhyAndStoreNothing)
         {menu->LevelField.Get(), "", "Panel/Level/Go", "Type a level number"},
         {menu->SkinField.Get(), "57", "Panel/Skin/Go", "No skin 57"},
         {menu->SkinField.Get(), "150", "Panel/Skin/Go", "No skin 150"},
-        {menu->PowerUpField.Get(), "99", "Panel/PowerUp/Go", "No power-up 99"},
-        {menu->PowerUpField.Get(), "-3", "Panel/PowerUp/Go", "No power-up -3"},
+        {menu->PowerUpField.Get(), "0", "Panel/PowerUp/Go", "No power-up 0: power-ups are 1 to 5"},
+        {menu->PowerUpField.Get(), "6", "Panel/PowerUp/Go", "No power-up 6: power-ups are 1 to 5"},
+        {menu->PowerUpField.Get(), "-3", "Panel/PowerUp/Go", "No power-up -3: power-ups are 1 to 5"},
     };
     for (const auto& c : cases) {
         run.Enter(c.field, c.text, c.button);
@@ -153,6 +156,13 @@ TEST(QaMenu, RefusedEntriesSayWhyAndStoreNothing)
     EXPECT_EQ(menu->Message(), "Skin 101 set");
     EXPECT_EQ(GamePrefs::GetCurentSkin(), 101);
     EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
+
+    // Power-ups count from 1 as on the command line: 1 is the catalogue's first, 5 its last.
+    for (const auto& [number, index] : {std::pair{"1", 0}, std::pair{"5", 4}}) {
+        run.Enter(menu->PowerUpField.Get(), number, "Panel/PowerUp/Go");
+        EXPECT_EQ(menu->Message(), std::string("Power-up ") + number + " set");
+        EXPECT_EQ(GamePrefs::GetCurentPowerUp(), index) << number;
+    }
 }
 
 // The menu jumps to level 7; a pinned group "B" wins over the group remote configuration writes,
