@@ -45,9 +45,11 @@ void PauseScreen::Update()
         Pause();
 }
 
+// A game already frozen by a pop-up or the QA menu is theirs to give back: a pause on top would
+// find 0 and hand a frozen game back on resume, after the pop-up had let the game run behind it.
 void PauseScreen::Pause()
 {
-    if (paused_)
+    if (paused_ || engine::Time::TimeScale() == 0.0f)
         return;
     paused_ = true;
     foundTimeScale_ = engine::Time::TimeScale();

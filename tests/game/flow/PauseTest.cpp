@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include "game/RegisterGame.h"
+#include "game/flow/GameManager.h"
 #include "game/flow/PauseScreen.h"
 #include "game/flow/SlowMouSetter.h"
+#include "game/offers/TimeFreeze.h"
+#include "platform/app/Runner.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UiSystem.h"
 #include "support/TestEngine.h"
 
 using namespace game;
@@ -86,4 +92,107 @@ TEST(PauseScreen, SlowMotionPausedMidThrowEndsAfterTheResumeWhenItWouldHave)
     EXPECT_FLOAT_EQ(engine::Time::TimeScale(), slow.SlowMowValue) << "the pause did not shorten it";
     scene.test.Seconds(0.2);
     EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
+}
+
+// A pop-up (or the QA menu) that froze the game gives the time back itself; neither the back action
+// nor a lost focus may pause on top of it and hand a frozen game back on resume.
+TEST(PauseScreen, AGameAPopUpFrozeIsNotPausedOnTop)
+{
+    const struct {
+        const char* how;
+        void (*pause)(PauseScene&);
+    } ways[] = {
+        {"back", [](PauseScene& scene) { scene.Back(); }},
+        {"focus lost", [](PauseScene&) { engine::Application::Current().Paused.Raise(true); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        PauseScene scene;
+        TimeFreeze::Hold();
+        way.pause(scene);
+        EXPECT_FALSE(scene.screen->IsPaused());
+        EXPECT_FALSE(scene.panel->ActiveSelf());
+        TimeFreeze::Release();
+        EXPECT_FALSE(scene.screen->IsPaused()) << "no pause screen over a running game";
+        // The player's own pause and resume afterwards leave the game running.
+        scene.Back();
+        EXPECT_TRUE(scene.screen->IsPaused());
+        scene.Back();
+        EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
+    }
+}
+
+namespace {
+
+// The shipped game, headless, on a screen of the given size, in play on level 1.
+struct PlayingGame {
+    PlayingGame(const testing_support::TempFolder& data, glm::ivec2 size)
+    {
+        engine::Options options;
+        options.Headless = true;
+        options.DataDir = data.Path().string();
+        options.ContentDir = POPSHOT_CONTENT_DIR;
+        options.Width = size.x;
+        options.Height = size.y;
+        runner = std::make_unique<engine::Runner>(options);
+        std::string error;
+        EXPECT_TRUE(runner->Boot(game::RegisterGame, error)) << error;
+        for (int frame = 0; frame < 60 * 10 && !Playing(); ++frame) {
+            runner->RunFrames(1);
+            if (const GameManager* manager = GameManager::Instance(); manager && manager->IsWaitingForTap())
+                Tap(glm::vec2(size) * 0.5f);
+        }
+        EXPECT_TRUE(Playing()) << "level 1 never started";
+    }
+
+    static bool Playing() { return GameManager::Instance() && GameManager::Instance()->HasStarted(); }
+
+    void Tap(glm::vec2 at)
+    {
+        runner->GetEngine().GetInput().PressFinger(0, at);
+        runner->RunFrames(2);
+        runner->GetEngine().GetInput().ReleaseFinger(0);
+        runner->RunFrames(2);
+    }
+
+    // Where the pause button's picture is drawn, from the interface's draw list.
+    engine::Rect DrawnPauseButton()
+    {
+        for (const engine::UiDrawItem& item : engine::UiSystem::Current()->DrawList())
+            if (item.Element->Object().Name() == "PauseButton")
+                return item.Rect->ScreenRect();
+        ADD_FAILURE() << "no pause button is drawn";
+        return {};
+    }
+
+    std::unique_ptr<engine::Runner> runner;
+};
+
+}
+
+// A tap anywhere on the drawn pause button pauses, on any portrait screen the window can hand the
+// game; a tap just beside it does not.
+TEST(PauseScreen, TheHudButtonPausesWhereverItIsDrawn)
+{
+    for (const glm::ivec2 size : {glm::ivec2(540, 960), glm::ivec2(1080, 1920), glm::ivec2(720, 1560), glm::ivec2(405, 945)}) {
+        SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+        testing_support::TempFolder data;
+        PlayingGame game(data, size);
+        PauseScreen* screen = PauseScreen::Instance();
+        ASSERT_NE(screen, nullptr);
+        const engine::Rect button = game.DrawnPauseButton();
+        const glm::vec2 in(3.0f);
+        for (const glm::vec2 at : {button.Center(), button.Min + in, button.Max - in, glm::vec2(button.Min.x + in.x, button.Max.y - in.y),
+                                   glm::vec2(button.Max.x - in.x, button.Min.y + in.y)}) {
+            game.Tap(at);
+            EXPECT_TRUE(screen->IsPaused()) << "tap at " << at.x << ", " << at.y;
+            EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0.0f);
+            screen->Resume();
+        }
+        for (const glm::vec2 at : {glm::vec2(button.Center().x, button.Min.y - in.y), glm::vec2(button.Max.x + in.x, button.Center().y)}) {
+            game.Tap(at);
+            EXPECT_FALSE(screen->IsPaused()) << "tap beside it at " << at.x << ", " << at.y;
+            screen->Resume();
+        }
+    }
 }
