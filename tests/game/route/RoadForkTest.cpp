@@ -1,11 +1,26 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "game/RegisterGame.h"
+#include "game/flow/GameManager.h"
 #include "game/route/ChangeRoad.h"
 #include "game/route/RoadSign.h"
+#include "game/route/MovingController.h"
 #include "game/route/SetToNeededRoadPoint.h"
 #include "game/shooting/Bulet.h"
+#include "game/shooting/SceneCamera.h"
+#include "game/shooting/ShootLogicSimple.h"
 #include "game/route/RouteScene.h"
 #include "game/shooting/ShootingScene.h"
+#include "platform/app/Runner.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
+#include "platform/spline/Spline.h"
+#include "platform/spline/SplineFollower.h"
+#include "support/TestEngine.h"
 
 using namespace game;
 using testing_support::RouteScene;
@@ -211,4 +226,102 @@ TEST(RoadFork, TheShippedSignTakesADartAimedAnywhereOnItsBoard)
             EXPECT_EQ(chosen, 1);
             EXPECT_EQ(dart.GetTransform().Parent(), &board->GetTransform()) << "the dart stays in the board";
         }
+}
+
+namespace {
+
+// Level 21 headless from its fork (arena 2), the rider standing at the two signs.
+struct ShippedFork {
+    explicit ShippedFork(const testing_support::TempFolder& data)
+    {
+        engine::Options options;
+        options.Headless = true;
+        options.DataDir = data.Path().string();
+        options.ContentDir = POPSHOT_CONTENT_DIR;
+        options.Level = 21;
+        options.Arena = 2;
+        runner = std::make_unique<engine::Runner>(options);
+        std::string error;
+        EXPECT_TRUE(runner->Boot(game::RegisterGame, error)) << error;
+        for (int frame = 0; frame < 60 * 10 && !Started(); ++frame) {
+            runner->RunFrames(1);
+            if (const GameManager* manager = GameManager::Instance(); manager && manager->IsWaitingForTap())
+                Tap(engine::Input::ScreenSize() * 0.5f);
+        }
+        EXPECT_TRUE(Started());
+        fork = runner->GetEngine().FindComponent<ChangeRoad>();
+        // The hands aim at what the tap's camera ray hits, so the board is where the dart goes.
+        if (ShootLogicSimple* hands = runner->GetEngine().FindComponent<ShootLogicSimple>())
+            hands->UseHybrideDistance = true;
+        runner->RunFrames(60 * 3);
+    }
+
+    static bool Started() { return GameManager::Instance() && GameManager::Instance()->HasStarted(); }
+
+    void Tap(glm::vec2 at)
+    {
+        runner->GetEngine().GetInput().PressFinger(0, at);
+        runner->RunFrames(2);
+        runner->GetEngine().GetInput().ReleaseFinger(0);
+        runner->RunFrames(2);
+    }
+
+    // A point on the right board's face, in its own units (-0.5 to 0.5 across and up), on screen.
+    glm::vec2 OnTheRightBoard(glm::vec2 local) const
+    {
+        const engine::Transform& board = fork->RightSign->GetTransform();
+        return OnScreen(board.TransformPoint(glm::vec3(local, -0.5f)));
+    }
+    glm::vec2 RightBoardWord() const { return OnScreen(fork->RightSign->GetTransform().Find("Label")->Position()); }
+    static glm::vec2 OnScreen(const glm::vec3& world) { return glm::vec2(SceneCamera()->WorldToScreenPoint(world)); }
+
+    // What the camera ray through a screen point finds among the things darts are aimed at.
+    static const engine::GameObject* AimedAt(glm::vec2 at)
+    {
+        const engine::Ray ray = SceneCamera()->ScreenPointToRay(at);
+        engine::RaycastHit hit;
+        const bool found = engine::Physics::Raycast(ray.Origin, ray.Direction, engine::kInfiniteDistance,
+                                                    engine::Physics::GetMask({"NoCollision"}), hit);
+        return found ? hit.Object : nullptr;
+    }
+
+    std::string Road() const
+    {
+        const engine::Spline* spline = MovingController::Instance()->spline->GetSpline();
+        return spline ? spline->Object().Name() : "";
+    }
+
+    std::unique_ptr<engine::Runner> runner;
+    ChangeRoad* fork = nullptr;
+};
+
+}
+
+// Wherever the player taps the shipped right sign's board (its corners, its arrow, its word), the
+// dart sticks in it and the ride takes the detour.
+TEST(RoadFork, ATapAnywhereOnTheShippedBoardTakesItsRoad)
+{
+    const struct {
+        const char* where;
+        std::optional<glm::vec2> local;
+    } taps[] = {
+        {"top right corner", glm::vec2(0.42f, 0.38f)},
+        {"bottom left corner", glm::vec2(-0.42f, -0.38f)},
+        {"arrow head", glm::vec2(0.34f, 0.22f)},
+        {"the word", std::nullopt},
+    };
+    for (const auto& tap : taps) {
+        SCOPED_TRACE(tap.where);
+        testing_support::TempFolder data;
+        ShippedFork game(data);
+        ASSERT_NE(game.fork, nullptr);
+        ASSERT_TRUE(game.fork->IsAlive()) << "the rider waits at the fork";
+        const glm::vec2 at = tap.local ? game.OnTheRightBoard(*tap.local) : game.RightBoardWord();
+        EXPECT_EQ(ShippedFork::AimedAt(at), &game.fork->RightSign->Object()) << "what is drawn there is the board";
+        game.Tap(at);
+        game.runner->RunFrames(60 * 3);
+        EXPECT_TRUE(game.fork->RightSign->IsDamaged());
+        EXPECT_FALSE(game.fork->IsAlive());
+        EXPECT_EQ(game.Road(), "Detour");
+    }
 }
