@@ -16,6 +16,7 @@
 #include "game/services/RateUsOwnPupUp.h"
 #include "game/services/RemoteConfigHelper.h"
 #include "game/services/SdkFront.h"
+#include "game/settings/SettingCloseButton.h"
 #include "game/shooting/SyringeSkinSetter.h"
 #include "platform/app/Runner.h"
 #include "platform/core/GameObject.h"
@@ -24,6 +25,7 @@
 #include "platform/sdk/LocalSdk.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
 #include "support/TestEngine.h"
 
 using game::GamePrefs;
@@ -115,6 +117,29 @@ TEST(QaMenu, TheHiddenCornerGestureOpensTheMenuAndFreezesTheGame)
     run.Press("Panel/Close");
     EXPECT_EQ(run.Menu(), nullptr);
     EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+}
+
+// The settings gear sits in that corner: opening the settings again and again is no QA gesture.
+TEST(QaMenu, TheSettingsGearInTheCornerNeverCountsTowardsTheMenu)
+{
+    testing_support::TempFolder data;
+    QaRun run(data);
+    engine::LogCapture log;
+    engine::Engine& engine = run.runner->GetEngine();
+    const engine::GameObject* gear = engine.Find("SettingsButton");
+    ASSERT_NE(gear, nullptr);
+    const glm::vec2 at = gear->GetComponent<engine::RectTransform>()->ScreenRect().Center();
+    const glm::vec2 screen = engine::Input::ScreenSize();
+    ASSERT_TRUE(at.x > screen.x * 0.75f && at.y > screen.y * 0.75f) << "the gear is in the corner";
+    for (int i = 0; i < 6; ++i) {
+        run.TapAt(at);
+        game::SettingCloseButton* close = engine.FindComponent<game::SettingCloseButton>();
+        ASSERT_NE(close, nullptr) << "the gear opened the settings";
+        close->Object().GetComponent<engine::Button>()->Press();
+        run.runner->RunFrames(20);
+    }
+    EXPECT_EQ(run.Menu(), nullptr);
+    EXPECT_FALSE(log.Contains("Presed"));
 }
 
 // A level, skin or power-up that does not exist is refused on the menu and nothing is stored.
