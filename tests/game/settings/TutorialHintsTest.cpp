@@ -10,8 +10,10 @@
 #include "game/settings/SetTutorialEnemy.h"
 #include "game/settings/SetTutorialSpecialObject.h"
 #include "game/settings/StartUITutorialDisable.h"
+#include "game/shooting/SceneCamera.h"
 #include "platform/app/Runner.h"
 #include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
 #include "platform/input/Input.h"
 #include "support/TestEngine.h"
 
@@ -71,6 +73,9 @@ TEST(TutorialHints, TheFirstLevelsMarkTheFirstEnemysHeadAndShowAHintUntilPlaySta
         EXPECT_EQ(marker->CreatedPrefab->GetTransform().Parent(), &first->Parts->Head->GetTransform());
         const auto* hint = engine.FindComponent<game::SetTutorialSpecialObject>();
         ASSERT_TRUE(hint && hint->Object) << level;
+        // The line is centred on its place, so a place off the middle of the picture pushes its end off screen.
+        const float across = game::SceneCamera()->WorldToScreenPoint(hint->Object->GetTransform().Position()).x;
+        EXPECT_NEAR(across / engine::Input::ScreenSize().x, 0.5f, 0.1f) << "level " << level << "'s hint stands mid-screen";
         ASSERT_NE(game::StartUITutorialDisable::Instance(), nullptr);
         EXPECT_TRUE(game::StartUITutorialDisable::Instance()->Object().ActiveInHierarchy());
 
