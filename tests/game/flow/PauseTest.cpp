@@ -1,17 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "game/RegisterGame.h"
-#include "game/flow/GameManager.h"
 #include "game/flow/PauseScreen.h"
 #include "game/flow/SlowMouSetter.h"
 #include "game/offers/TimeFreeze.h"
-#include "platform/app/Runner.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiSystem.h"
+#include "support/ShippedGame.h"
 #include "support/TestEngine.h"
 
 using namespace game;
@@ -124,49 +122,15 @@ TEST(PauseScreen, AGameAPopUpFrozeIsNotPausedOnTop)
 
 namespace {
 
-// The shipped game, headless, on a screen of the given size, in play on level 1.
-struct PlayingGame {
-    PlayingGame(const testing_support::TempFolder& data, glm::ivec2 size)
-    {
-        engine::Options options;
-        options.Headless = true;
-        options.DataDir = data.Path().string();
-        options.ContentDir = POPSHOT_CONTENT_DIR;
-        options.Width = size.x;
-        options.Height = size.y;
-        runner = std::make_unique<engine::Runner>(options);
-        std::string error;
-        EXPECT_TRUE(runner->Boot(game::RegisterGame, error)) << error;
-        for (int frame = 0; frame < 60 * 10 && !Playing(); ++frame) {
-            runner->RunFrames(1);
-            if (const GameManager* manager = GameManager::Instance(); manager && manager->IsWaitingForTap())
-                Tap(glm::vec2(size) * 0.5f);
-        }
-        EXPECT_TRUE(Playing()) << "level 1 never started";
-    }
-
-    static bool Playing() { return GameManager::Instance() && GameManager::Instance()->HasStarted(); }
-
-    void Tap(glm::vec2 at)
-    {
-        runner->GetEngine().GetInput().PressFinger(0, at);
-        runner->RunFrames(2);
-        runner->GetEngine().GetInput().ReleaseFinger(0);
-        runner->RunFrames(2);
-    }
-
-    // Where the pause button's picture is drawn, from the interface's draw list.
-    engine::Rect DrawnPauseButton()
-    {
-        for (const engine::UiDrawItem& item : engine::UiSystem::Current()->DrawList())
-            if (item.Element->Object().Name() == "PauseButton")
-                return item.Rect->ScreenRect();
-        ADD_FAILURE() << "no pause button is drawn";
-        return {};
-    }
-
-    std::unique_ptr<engine::Runner> runner;
-};
+// Where the pause button's picture is drawn, from the interface's draw list.
+engine::Rect DrawnPauseButton()
+{
+    for (const engine::UiDrawItem& item : engine::UiSystem::Current()->DrawList())
+        if (item.Element->Object().Name() == "PauseButton")
+            return item.Rect->ScreenRect();
+    ADD_FAILURE() << "no pause button is drawn";
+    return {};
+}
 
 }
 
@@ -176,11 +140,14 @@ TEST(PauseScreen, TheHudButtonPausesWhereverItIsDrawn)
 {
     for (const glm::ivec2 size : {glm::ivec2(540, 960), glm::ivec2(1080, 1920), glm::ivec2(720, 1560), glm::ivec2(405, 945)}) {
         SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
-        testing_support::TempFolder data;
-        PlayingGame game(data, size);
+        engine::Options options;
+        options.Width = size.x;
+        options.Height = size.y;
+        testing_support::ShippedGame game(options);
+        ASSERT_TRUE(game.StartPlay());
         PauseScreen* screen = PauseScreen::Instance();
         ASSERT_NE(screen, nullptr);
-        const engine::Rect button = game.DrawnPauseButton();
+        const engine::Rect button = DrawnPauseButton();
         const glm::vec2 in(3.0f);
         for (const glm::vec2 at : {button.Center(), button.Min + in, button.Max - in, glm::vec2(button.Min.x + in.x, button.Max.y - in.y),
                                    glm::vec2(button.Max.x - in.x, button.Min.y + in.y)}) {

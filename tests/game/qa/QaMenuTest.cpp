@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "game/RegisterGame.h"
 #include "game/flow/GameManager.h"
 #include "game/offers/InMidGamePowerUpShower.h"
 #include "game/persistence/GamePrefs.h"
@@ -26,7 +25,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
-#include "support/TestEngine.h"
+#include "support/ShippedGame.h"
 
 using game::GamePrefs;
 using game::TestingUIHelpper;
@@ -34,17 +33,14 @@ using game::TestingUIHelpper;
 namespace {
 
 // The shipped game, headless, on the reference 1080×1920 screen.
-struct QaRun {
-    explicit QaRun(const testing_support::TempFolder& data)
+struct QaRun : testing_support::ShippedGame {
+    explicit QaRun(const testing_support::TempFolder& data) : ShippedGame(InFolder(data)) { WaitForTheTap(); }
+
+    static engine::Options InFolder(const testing_support::TempFolder& data)
     {
         engine::Options options;
-        options.Headless = true;
         options.DataDir = data.Path().string();
-        options.ContentDir = POPSHOT_CONTENT_DIR;
-        runner = std::make_unique<engine::Runner>(options);
-        std::string error;
-        EXPECT_TRUE(runner->Boot(game::RegisterGame, error)) << error;
-        WaitForTheTap();
+        return options;
     }
 
     void WaitForTheTap()
@@ -81,8 +77,6 @@ struct QaRun {
         field->SetText(text);
         Press(button);
     }
-
-    std::unique_ptr<engine::Runner> runner;
 };
 
 }

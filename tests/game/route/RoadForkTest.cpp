@@ -2,8 +2,6 @@
 
 #include <optional>
 
-#include "game/RegisterGame.h"
-#include "game/flow/GameManager.h"
 #include "game/route/ChangeRoad.h"
 #include "game/route/RoadSign.h"
 #include "game/route/MovingController.h"
@@ -13,14 +11,13 @@
 #include "game/shooting/ShootLogicSimple.h"
 #include "game/route/RouteScene.h"
 #include "game/shooting/ShootingScene.h"
-#include "platform/app/Runner.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/spline/Spline.h"
 #include "platform/spline/SplineFollower.h"
-#include "support/TestEngine.h"
+#include "support/ShippedGame.h"
 
 using namespace game;
 using testing_support::RouteScene;
@@ -232,38 +229,22 @@ namespace {
 
 // Level 21 headless from its fork (arena 2), the rider standing at the two signs.
 struct ShippedFork {
-    explicit ShippedFork(const testing_support::TempFolder& data)
+    ShippedFork() : game(Options())
     {
-        engine::Options options;
-        options.Headless = true;
-        options.DataDir = data.Path().string();
-        options.ContentDir = POPSHOT_CONTENT_DIR;
-        options.Level = 21;
-        options.Arena = 2;
-        runner = std::make_unique<engine::Runner>(options);
-        std::string error;
-        EXPECT_TRUE(runner->Boot(game::RegisterGame, error)) << error;
-        for (int frame = 0; frame < 60 * 10 && !Started(); ++frame) {
-            runner->RunFrames(1);
-            if (const GameManager* manager = GameManager::Instance(); manager && manager->IsWaitingForTap())
-                Tap(engine::Input::ScreenSize() * 0.5f);
-        }
-        EXPECT_TRUE(Started());
-        fork = runner->GetEngine().FindComponent<ChangeRoad>();
+        EXPECT_TRUE(game.StartPlay());
+        fork = game.runner->GetEngine().FindComponent<ChangeRoad>();
         // The hands aim at what the tap's camera ray hits, so the board is where the dart goes.
-        if (ShootLogicSimple* hands = runner->GetEngine().FindComponent<ShootLogicSimple>())
+        if (ShootLogicSimple* hands = game.runner->GetEngine().FindComponent<ShootLogicSimple>())
             hands->UseHybrideDistance = true;
-        runner->RunFrames(60 * 3);
+        game.runner->RunFrames(60 * 3);
     }
 
-    static bool Started() { return GameManager::Instance() && GameManager::Instance()->HasStarted(); }
-
-    void Tap(glm::vec2 at)
+    static engine::Options Options()
     {
-        runner->GetEngine().GetInput().PressFinger(0, at);
-        runner->RunFrames(2);
-        runner->GetEngine().GetInput().ReleaseFinger(0);
-        runner->RunFrames(2);
+        engine::Options options;
+        options.Level = 21;
+        options.Arena = 2;
+        return options;
     }
 
     // A point on the right board's face, in its own units (-0.5 to 0.5 across and up), on screen.
@@ -291,7 +272,7 @@ struct ShippedFork {
         return spline ? spline->Object().Name() : "";
     }
 
-    std::unique_ptr<engine::Runner> runner;
+    testing_support::ShippedGame game;
     ChangeRoad* fork = nullptr;
 };
 
@@ -312,16 +293,15 @@ TEST(RoadFork, ATapAnywhereOnTheShippedBoardTakesItsRoad)
     };
     for (const auto& tap : taps) {
         SCOPED_TRACE(tap.where);
-        testing_support::TempFolder data;
-        ShippedFork game(data);
-        ASSERT_NE(game.fork, nullptr);
-        ASSERT_TRUE(game.fork->IsAlive()) << "the rider waits at the fork";
-        const glm::vec2 at = tap.local ? game.OnTheRightBoard(*tap.local) : game.RightBoardWord();
-        EXPECT_EQ(ShippedFork::AimedAt(at), &game.fork->RightSign->Object()) << "what is drawn there is the board";
-        game.Tap(at);
-        game.runner->RunFrames(60 * 3);
-        EXPECT_TRUE(game.fork->RightSign->IsDamaged());
-        EXPECT_FALSE(game.fork->IsAlive());
-        EXPECT_EQ(game.Road(), "Detour");
+        ShippedFork at21;
+        ASSERT_NE(at21.fork, nullptr);
+        ASSERT_TRUE(at21.fork->IsAlive()) << "the rider waits at the fork";
+        const glm::vec2 at = tap.local ? at21.OnTheRightBoard(*tap.local) : at21.RightBoardWord();
+        EXPECT_EQ(ShippedFork::AimedAt(at), &at21.fork->RightSign->Object()) << "what is drawn there is the board";
+        at21.game.Tap(at);
+        at21.game.runner->RunFrames(60 * 3);
+        EXPECT_TRUE(at21.fork->RightSign->IsDamaged());
+        EXPECT_FALSE(at21.fork->IsAlive());
+        EXPECT_EQ(at21.Road(), "Detour");
     }
 }

@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "game/RegisterGame.h"
 #include "game/enemies/CharacterPartController.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyPartControllerBase.h"
 #include "game/flow/GameManager.h"
-#include "game/persistence/GamePrefs.h"
 #include "game/route/RouteScene.h"
 #include "game/settings/SetTutorialEnemy.h"
 #include "game/settings/SetTutorialSpecialObject.h"
@@ -15,29 +13,24 @@
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/input/Input.h"
-#include "support/TestEngine.h"
+#include "support/ShippedGame.h"
 
 namespace {
 
 // The game as shipped, started on a level players see as number level.
-struct HintedGame {
-    explicit HintedGame(int level)
+struct HintedGame : testing_support::ShippedGame {
+    explicit HintedGame(int level) : ShippedGame(OnLevel(level))
     {
-        {
-            testing_support::TestEngine seed;
-            seed.engine.Statics<engine::Environment>().DataDir = data.Path();
-            game::GamePrefs::SetCurrentLevel(level - 1);
-        }
-        engine::Options options;
-        options.Headless = true;
-        options.DataDir = data.Path().string();
-        options.ContentDir = POPSHOT_CONTENT_DIR;
-        runner = std::make_unique<engine::Runner>(options);
-        std::string error;
-        EXPECT_TRUE(runner->Boot(game::RegisterGame, error)) << error;
         for (int frame = 0; frame < 60 * 5 && !WaitingForTap(); ++frame)
             runner->RunFrames(1);
         runner->RunFrames(5);
+    }
+
+    static engine::Options OnLevel(int level)
+    {
+        engine::Options options;
+        options.Level = level;
+        return options;
     }
 
     static bool WaitingForTap()
@@ -52,9 +45,6 @@ struct HintedGame {
         runner->GetEngine().GetInput().ReleaseFinger(0);
         runner->RunFrames(3);
     }
-
-    testing_support::TempFolder data;
-    std::unique_ptr<engine::Runner> runner;
 };
 
 }
