@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/core/Transform.h"
 #include "platform/input/Input.h"
 #include "platform/reflect/Registry.h"
 
@@ -16,6 +17,16 @@ void PauseScreen::Awake()
 {
     SetInstance(this);
     ShowPanel(false);
+}
+
+// The level's finale displays join the HUD after the panel; drawn later, they would sit on top of it.
+void PauseScreen::Start()
+{
+    if (!Panel)
+        return;
+    engine::Transform& panel = Panel->GetTransform();
+    if (const engine::Transform* parent = panel.Parent())
+        panel.SetSiblingIndex(parent->ChildCount());
 }
 
 void PauseScreen::OnEnable()

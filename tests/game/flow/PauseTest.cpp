@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/flow/PauseScreen.h"
 #include "game/flow/SlowMouSetter.h"
 #include "game/offers/TimeFreeze.h"
@@ -162,4 +164,29 @@ TEST(PauseScreen, TheHudButtonPausesWhereverItIsDrawn)
             screen->Resume();
         }
     }
+}
+
+// A helicopter level shows its finale's headshot timer from the start; paused, the panel covers it
+// like the rest of the HUD instead of the timer drawing over the panel.
+TEST(PauseScreen, ThePanelCoversTheFinaleDisplaysToo)
+{
+    engine::Options options;
+    options.Level = 16;
+    testing_support::ShippedGame game(options);
+    ASSERT_TRUE(game.StartPlay());
+    PauseScreen* screen = PauseScreen::Instance();
+    ASSERT_NE(screen, nullptr);
+    screen->Pause();
+    game.runner->RunFrames(1);
+    const engine::Transform& panel = screen->Panel->GetTransform();
+    const engine::Transform& finale = game.runner->GetEngine().Find("Finale")->GetTransform();
+    const auto in = [](const engine::UiDrawItem& item, const engine::Transform& branch) { return item.Rect->GetTransform().IsChildOf(branch); };
+    const std::vector<engine::UiDrawItem> items = engine::UiSystem::Current()->DrawList();
+    const auto first = std::find_if(items.begin(), items.end(), [&](const engine::UiDrawItem& item) { return in(item, panel); });
+    ASSERT_NE(first, items.end()) << "the panel is drawn";
+    EXPECT_TRUE(std::any_of(items.begin(), items.end(), [&](const engine::UiDrawItem& item) { return in(item, finale); }))
+        << "the finale's timer is on screen";
+    for (auto item = first; item != items.end(); ++item)
+        if (item->SortOrder == first->SortOrder)
+            EXPECT_TRUE(in(*item, panel)) << item->Rect->Object().Name() << " draws over the pause panel";
 }
