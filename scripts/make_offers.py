@@ -315,7 +315,8 @@ def wire_win_screen(screen):
 def wire_hint_levels():
     hints = {
         "levels/Level1": ("TAP AN ENEMY TO THROW", [0, 1.0, 12]),
-        "levels/Level2": ("HEADSHOTS BURST FASTEST", [0, 1.0, 12]),
+        # The camera of its start platform looks a little to the left, and the longer line must fit the screen.
+        "levels/Level2": ("HEADSHOTS BURST FASTEST", [-1.2, 1.0, 12]),
     }
     for key, (words, place) in hints.items():
         patch(key, lambda level: replace_child(level, {"name": "Tutorial",

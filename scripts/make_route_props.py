@@ -65,12 +65,13 @@ def road_sign(side):
     arrow_x = -1 if side == "Left" else 1
     board = mesh("Board", "Box", "SignBoard", (0, 2.3, 0), scale=(1.7, 0.8, 0.12), layer=HIT)
     board["components"] += [{"type": "BoxCollider"}, {"type": "RoadSign", "anim": "."}]
+    # The arrow's shaft and head and the road's name, in the board's units (the board is scaled). The
+    # name sits on the board, not under it: a player taps the word, and only the board takes darts.
     board["children"] = [
-        # The arrow's shaft and head, in the board's units (the board is scaled).
-        mesh("Shaft", "Box", "SignArrow", (arrow_x * 0.05, 0, -0.6), scale=(0.5, 0.22, 0.2)),
-        mesh("Head", "Cone", "SignArrow", (arrow_x * 0.34, 0, -0.6), (0, 0, -90 * arrow_x), (0.5, 0.3, 0.4)),
-        {"name": "Label", "position": [0, -0.85, -0.6], "components": [
-            {"type": "WorldText", "Text": side.upper(), "Size": 0.32, "Color": "#2B2D42"}]}]
+        mesh("Shaft", "Box", "SignArrow", (arrow_x * 0.05, 0.22, -0.6), scale=(0.5, 0.16, 0.2)),
+        mesh("Head", "Cone", "SignArrow", (arrow_x * 0.34, 0.22, -0.6), (0, 0, -90 * arrow_x), (0.3, 0.3, 0.4)),
+        {"name": "Label", "position": [0, -0.28, -0.6], "components": [
+            {"type": "WorldText", "Text": side.upper(), "Size": 0.26, "Color": "#2B2D42"}]}]
     return {"name": "Sign" + side, "components": [{"type": "Animator", "Controller": "route/SignAnimator", "IkPass": False}],
             "children": [mesh("Post", "Cylinder", "SignPost", (0, 1.0, 0), scale=(0.14, 1.0, 0.14)), board]}
 
