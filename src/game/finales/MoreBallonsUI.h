@@ -28,7 +28,6 @@ public:
     bool WasRewarded() const { return rewarded_; }
     // Adds every dart still owed at once.
     void PayOwed();
-    int OwedDarts() const { return owed_; }
 
     void OnDestroy() override;
 
