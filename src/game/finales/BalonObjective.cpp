@@ -137,7 +137,12 @@ void BalonObjective::SiringsWasFinished()
     Invoke("FinishGame", DelayToWin);
 }
 
-void BalonObjective::FinishGame() { FinaleEnd::Finish(*this, EnableInterstitial); }
+void BalonObjective::FinishGame()
+{
+    if (MainUISetter* display = MainUISetter::Instance())
+        display->SettleMoreDarts();
+    FinaleEnd::Finish(*this, EnableInterstitial);
+}
 
 void BalonObjective::SentFinishGame() { FinaleEnd::Finish(*this, false); }
 

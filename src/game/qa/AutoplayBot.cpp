@@ -489,7 +489,8 @@ void AutoplayBot::WatchRelease(const ShootLogicSimple* mode)
 }
 
 // The walking enemies' living parts that no dart is already on its way to and that no hostage or
-// shield stands in front of, bar enemies a UFO is taking, the nearest enemy's best part (head, body, then limbs) tried first.
+// shield stands in front of (bar enemies a UFO is taking), the nearest enemy's best part (head,
+// body, then limbs) tried first.
 bool AutoplayBot::AimAtEnemy(const glm::vec3& from, float now, const BotThrow& thrown)
 {
     const Player* player = Player::Instance();

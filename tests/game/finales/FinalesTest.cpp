@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/InGameMoneyHelper.h"
 #include "game/flow/Player.h"
+#include "game/hud/HeadshootAnimationUI.h"
 #include "game/hud/HeadshootCounter.h"
 #include "game/shooting/Bulet.h"
 #include "game/shooting/ShootController.h"
@@ -202,6 +204,82 @@ TEST(BalloonFinale, AWatchedMoreDartsAdvertAddsFiveDartsOnceAndHidesTheOffer)
     offer.OnRewardedAdsResult(true);
     EXPECT_EQ(objective.CurentSirings, 8);
     EXPECT_FALSE(offer.Object().ActiveSelf());
+}
+
+namespace {
+
+// The finale's icons flying to the dart counter, as the finale display carries them.
+HeadshootAnimationUI& AddDartIcons(FinaleScene& scene, MoreBallonsUI& offer)
+{
+    HeadshootAnimationUI& icons = scene.engine.CreateObject("Icons").AddComponent<HeadshootAnimationUI>();
+    icons.RefObject.Key = "hud/HeadshotIcon";
+    offer.Animation = &icons;
+    return icons;
+}
+
+}
+
+// Each icon landing brings one dart; five in all for one watched advert, however the flight ends.
+TEST(BalloonFinale, TheMoreDartsIconsBringTheDartsOneByOneAndACutShortFlightStillBringsFive)
+{
+    struct Case {
+        const char* cut;
+        // Cuts the flight short; false when the offer went with it.
+        std::function<bool(FinaleScene&, MoreBallonsUI&)> cutShort;
+    };
+    const std::vector<Case> cases = {
+        {"not cut", [](FinaleScene&, MoreBallonsUI&) { return true; }},
+        {"the finish begun", [](FinaleScene&, MoreBallonsUI&) {
+             MainUISetter::Instance()->SettleMoreDarts();
+             return true;
+         }},
+        {"the offer removed with its screen", [](FinaleScene& scene, MoreBallonsUI& offer) {
+             scene.engine.Destroy(offer.Object());
+             return false;
+         }},
+    };
+    for (const Case& c : cases) {
+        FinaleScene scene;
+        BalonObjective& objective = scene.OfferedFinale(3);
+        MainUISetter& display = scene.engine.CreateObject("Display").AddComponent<MainUISetter>();
+        display.MoreDartsUI = scene.offer;
+        MoreBallonsUI& offer = *scene.offer;
+        AddDartIcons(scene, offer);
+        scene.Frames(1);
+        objective.IsOnThisArena();
+
+        offer.OnRewardedAdsResult(true);
+        EXPECT_EQ(objective.CurentSirings, 3) << c.cut << ": the darts come with their icons";
+        EXPECT_FALSE(offer.Object().ActiveSelf()) << c.cut;
+        scene.Seconds(0.25);
+        const int early = objective.CurentSirings;
+        EXPECT_GT(early, 3) << c.cut << ": the first icon has landed";
+        EXPECT_LT(early, 8) << c.cut << ": not all at once";
+        const bool offerKept = c.cutShort(scene, offer);
+        scene.Seconds(3.0);
+        EXPECT_EQ(objective.CurentSirings, 8) << c.cut;
+        if (!offerKept)
+            continue;
+        offer.OnRewardedAdsResult(true);
+        scene.Seconds(1.0);
+        EXPECT_EQ(objective.CurentSirings, 8) << c.cut << ": one advert pays once";
+    }
+}
+
+// An advert closed before its end pays nothing and the offer stays for another try.
+TEST(BalloonFinale, AnAdvertClosedEarlyBringsNoDartsAndTheOfferStays)
+{
+    FinaleScene scene;
+    BalonObjective& objective = scene.OfferedFinale(3);
+    MoreBallonsUI& offer = *scene.offer;
+    AddDartIcons(scene, offer);
+    scene.Frames(1);
+    objective.IsOnThisArena();
+    offer.OnRewardedAdsResult(false);
+    scene.Seconds(2.0);
+    EXPECT_EQ(objective.CurentSirings, 3);
+    EXPECT_TRUE(offer.Object().ActiveSelf());
+    EXPECT_FALSE(offer.WasRewarded());
 }
 
 // Darts bought while the finish waits out its delay are thrown before the level ends; once the win
