@@ -9,7 +9,7 @@
 
 extern "C" const char* __lsan_default_options()
 {
-    return "use_tls=0";
+    return "use_tls=0:print_suppressions=0";
 }
 
 extern "C" const char* __lsan_default_suppressions()
