@@ -41,6 +41,7 @@ bool UnlockRandomAnim::UnlockOne(std::function<void(int)> Calback)
 // The whole run is drawn at its start, in the order the flashes show it; the last flash is the pick.
 void UnlockRandomAnim::PlanFlashes()
 {
+    // At least one flash, whatever the editor says: the last flash is the pick.
     const int flashes = Items.size() <= 2 ? 3 : std::max(1, engine::Random::Range(ITerationMin, ITerationMax));
     picks_.clear();
     for (int i = 0; i < flashes; ++i)
