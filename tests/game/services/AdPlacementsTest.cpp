@@ -277,26 +277,38 @@ INSTANTIATE_TEST_SUITE_P(Shipped, RewardedPlacements, ::testing::ValuesIn(kRewar
 
 // Every interstitial: its own placement while one is ready, and the caller's continue exactly once
 // (at once when none is ready, when the advert closes otherwise).
+namespace {
+
+struct InterstitialPlacement {
+    const char* Placement;
+    const char* Screen;
+    const char* Button;
+};
+
+const InterstitialPlacement kInterstitialPlacements[] = {
+    {"FinishWin", "ui/WinScreen", "Leaderboard/Continue"},
+    {"FinishLose", "ui/LoseScreen", "Offer/NoThanks"},
+};
+
+// The button shows at the end of its screen's sequence: show it and whatever holds it now.
+engine::GameObject& ShowButton(testing_support::ShopScene& scene, const InterstitialPlacement& row)
+{
+    engine::GameObject& root = scene.Screen(row.Screen);
+    for (engine::Transform* shown = root.GetTransform().Find(row.Button); shown && shown != &root.GetTransform(); shown = shown->Parent())
+        shown->Owner().SetActive(true);
+    return root;
+}
+
+}
+
 TEST(InterstitialPlacements, ShowTheirOwnPlacementAndContinueOnce)
 {
-    struct InterstitialPlacement {
-        const char* Placement;
-        const char* Screen;
-        const char* Button;
-    };
-    const InterstitialPlacement rows[] = {
-        {"FinishWin", "ui/WinScreen", "Leaderboard/Continue"},
-        {"FinishLose", "ui/LoseScreen", "Offer/NoThanks"},
-    };
-    for (const InterstitialPlacement& row : rows) {
+    for (const InterstitialPlacement& row : kInterstitialPlacements) {
         for (const bool ready : {false, true}) {
             SCOPED_TRACE(std::string(row.Placement) + (ready ? " ready" : " not ready"));
             testing_support::TempFolder data;
             testing_support::ShopScene scene(data);
-            engine::GameObject& root = scene.Screen(row.Screen);
-            // The button shows at the end of its screen's sequence: show it and whatever holds it now.
-            for (engine::Transform* shown = root.GetTransform().Find(row.Button); shown && shown != &root.GetTransform(); shown = shown->Parent())
-                shown->Owner().SetActive(true);
+            engine::GameObject& root = ShowButton(scene, row);
             if (ready)
                 scene.WaitForAdverts();
             const engine::LocalSdk& sdk = *engine::LocalSdk::Current();
@@ -311,6 +323,29 @@ TEST(InterstitialPlacements, ShowTheirOwnPlacementAndContinueOnce)
             scene.test.Frames(2);
             EXPECT_EQ(scene.reloads, 1);
         }
+    }
+}
+
+// Another load replaces the screen while its interstitial (which outlives scene loads) is up: the
+// advert's close must neither load the next scene again nor clear the power-up taken there meanwhile.
+TEST(InterstitialPlacements, ACloseAfterTheScreenWasReplacedRestartsNothing)
+{
+    for (const InterstitialPlacement& row : kInterstitialPlacements) {
+        SCOPED_TRACE(row.Placement);
+        testing_support::TempFolder data;
+        testing_support::ShopScene scene(data);
+        engine::GameObject& root = ShowButton(scene, row);
+        scene.WaitForAdverts();
+        scene.Tap(root, row.Button);
+        ASSERT_TRUE(engine::LocalSdk::Current()->Overlay().Showing);
+        scene.test.engine.LoadScene(0);
+        scene.test.Frames(2);
+        ASSERT_EQ(scene.reloads, 1);
+        game::GamePrefs::SetPowerUp(1);
+        scene.FinishAdvert(false);
+        scene.test.Frames(2);
+        EXPECT_EQ(scene.reloads, 1);
+        EXPECT_EQ(game::GamePrefs::GetCurentPowerUp(), 1);
     }
 }
 
