@@ -54,11 +54,19 @@ private:
         float fill[4];
         float extra[4];
     };
-    GLuint program_ = 0;
+    struct Program {
+        GLuint id = 0;
+        GLint viewProjection = -1;
+        bool Build(const char* name, const char* fragment);
+    };
+    static constexpr std::uint8_t kFull = 0;
+    static constexpr std::uint8_t kPlain = 1;
+    Program programs_[2];
+    // Which program draws each pending quad.
+    std::vector<std::uint8_t> programOf_;
     GLuint vao_ = 0;
     GLuint vbo_ = 0;
     GLuint ibo_ = 0;
-    GLint viewProjection_ = -1;
     glm::mat4 matrix_{1.0f};
     GLuint sprites_ = 0;
     GLuint font_ = 0;
