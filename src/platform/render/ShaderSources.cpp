@@ -186,6 +186,19 @@ void main() {
 }
 )";
 
+// A plain colour (the atlas's white texel) needs no texture read at all.
+const char* const kSolidSpriteFragment = R"(#version 300 es
+precision highp float;
+in vec4 v_color;
+out vec4 o_color;
+
+void main() {
+    if (v_color.a <= 0.002)
+        discard;
+    o_color = v_color;
+}
+)";
+
 const char* const kSpriteFragment = R"(#version 300 es
 precision highp float;
 in vec2 v_uv;

@@ -13,7 +13,8 @@ namespace engine {
 
 bool SpriteBatch::Init()
 {
-    if (!programs_[kFull].Build("sprite", shaders::kSpriteFragment) || !programs_[kPlain].Build("plain sprite", shaders::kPlainSpriteFragment))
+    if (!programs_[kFull].Build("sprite", shaders::kSpriteFragment) || !programs_[kPlain].Build("plain sprite", shaders::kPlainSpriteFragment) ||
+        !programs_[kSolid].Build("solid sprite", shaders::kSolidSpriteFragment))
         return false;
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
@@ -100,7 +101,14 @@ void SpriteBatch::Quad(const glm::vec3 (&corners)[4], const glm::vec4& uv, const
         vertex.extra[0] = static_cast<float>(style.Mode);
         vertices_.push_back(vertex);
     }
-    programOf_.push_back(style.Mode == SpriteMode::Texture && !style.Radial ? kPlain : kFull);
+    programOf_.push_back(ProgramFor(style));
+}
+
+std::uint8_t SpriteBatch::ProgramFor(const SpriteStyle& style)
+{
+    if (style.Mode != SpriteMode::Texture || style.Radial)
+        return kFull;
+    return style.Solid ? kSolid : kPlain;
 }
 
 void SpriteBatch::Flush(Renderer& renderer)

@@ -20,6 +20,8 @@ struct SpriteStyle {
     SpriteMode Mode = SpriteMode::Texture;
     // A radial fill shows this fraction of a full turn from RadialOrigin (radians clockwise from the top).
     bool Radial = false;
+    // A plain colour: the uv names the atlas's white texel, so no texture need be read.
+    bool Solid = false;
     float RadialAmount = 1.0f;
     bool RadialClockwise = true;
     float RadialOrigin = 0.0f;
@@ -43,6 +45,7 @@ public:
 private:
     static constexpr std::size_t kMinimumQuads = 256;
 
+    static std::uint8_t ProgramFor(const SpriteStyle& style);
     // Room for this many quads after what earlier draws read; returns the first quad's index.
     std::size_t Reserve(std::size_t quads);
 
@@ -61,7 +64,8 @@ private:
     };
     static constexpr std::uint8_t kFull = 0;
     static constexpr std::uint8_t kPlain = 1;
-    Program programs_[2];
+    static constexpr std::uint8_t kSolid = 2;
+    Program programs_[3];
     // Which program draws each pending quad.
     std::vector<std::uint8_t> programOf_;
     GLuint vao_ = 0;
