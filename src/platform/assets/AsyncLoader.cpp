@@ -72,13 +72,9 @@ void AsyncLoader::LateFrame()
     for (auto& [handle, request] : requests_) {
         if (request.done || frame < request.dueFrame)
             continue;
-        if (request.work.valid()) {
-            // A deferred parse (no threads) is ready whenever asked: get() runs it.
-            const bool ready = request.work.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
-            if (!ready && handOverWhenReady_)
-                continue;
+        // A parse still running is waited for (a deferred one, without threads, runs in get()).
+        if (request.work.valid())
             request.result = request.work.get();
-        }
         request.done = true;
         if (!request.result.error.empty())
             Log::Error("loading '" + request.key + "' failed: " + request.result.error);
