@@ -58,10 +58,13 @@ LoadHandle AsyncLoader::Load(const std::string& key)
     const std::filesystem::path path = root_ / (request.file + ".json");
     const std::string file = request.file + ".json";
     // The worker touches nothing but the file and its own result.
-    request.work = std::async(kAsyncLoaderLaunch, [path, file]() -> Parsed {
+    request.work = std::async(kAsyncLoaderLaunch, [root = root_, path, file]() -> Parsed {
         std::string error;
         std::shared_ptr<const nlohmann::json> node = AssetDatabase::ParseFile(path, error);
-        return {node, node ? std::string() : file + ": " + error};
+        Parsed parsed{node, node ? std::string() : file + ": " + error, {}};
+        if (node)
+            AssetDatabase::ParseNested(root, *node, parsed.nested);
+        return parsed;
     });
     return handle;
 }
@@ -76,6 +79,8 @@ void AsyncLoader::LateFrame()
         if (request.work.valid())
             request.result = request.work.get();
         request.done = true;
+        if (AssetDatabase* assets = engine_.GetSystem<AssetDatabase>())
+            assets->Adopt(std::move(request.result.nested));
         if (!request.result.error.empty())
             Log::Error("loading '" + request.key + "' failed: " + request.result.error);
     }

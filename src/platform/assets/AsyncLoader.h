@@ -74,6 +74,8 @@ private:
     struct Parsed {
         std::shared_ptr<const nlohmann::json> node;
         std::string error;
+        // What the template nests, parsed too, so that creating it on the main thread only creates.
+        std::map<std::string, std::shared_ptr<const nlohmann::json>> nested;
     };
     struct Request {
         std::string key;
