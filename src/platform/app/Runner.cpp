@@ -142,12 +142,6 @@ bool Runner::Boot(const RegisterTypes& registerGame, std::string& error)
     const bool listed = assets.LoadBuildList(startScene, problems);
     for (const ContentError& problem : problems)
         Log::Error(problem.ToString());
-    // The other scenes and what they nest are parsed on a worker while the start scene plays.
-    std::vector<std::string> later;
-    for (const std::string& scene : assets.Scenes())
-        if (scene != startScene)
-            later.push_back("scenes/" + scene);
-    assets.Prefetch(later);
     if (!listed) {
         error = "the build list cannot be read";
         return false;
@@ -159,6 +153,12 @@ bool Runner::Boot(const RegisterTypes& registerGame, std::string& error)
         error = "the start scene cannot be loaded";
         return false;
     }
+    // The other scenes and what they nest are parsed on a worker while the start scene plays.
+    std::vector<std::string> later;
+    for (const std::string& scene : assets.Scenes())
+        if (scene != startScene)
+            later.push_back("scenes/" + scene);
+    assets.Prefetch(later);
     return true;
 }
 
