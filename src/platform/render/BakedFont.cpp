@@ -79,16 +79,23 @@ bool BakedFont::Read(const std::filesystem::path& folder, const std::string& ste
 
 bool BakedFont::Write(const std::filesystem::path& folder, const std::string& stem, const Source& source, std::string& problem) const
 {
-    nlohmann::json glyphs = nlohmann::json::array();
-    for (const Placement& place : Glyphs)
-        glyphs.push_back({place.Codepoint, place.Advance, place.X0, place.Y0, place.Width, place.Height, place.AtlasX, place.AtlasY});
-    const nlohmann::json table = {{"format", kFormat}, {"font_hash", source.FontHash}, {"size", source.Size}, {"spread", source.Spread},
-                                  {"ascent", Ascent},  {"descent", Descent},           {"atlas", {Width, Height}}, {"glyphs", glyphs}};
+    nlohmann::json table = {{"format", kFormat}, {"font_hash", source.FontHash}, {"size", source.Size}, {"spread", source.Spread},
+                            {"ascent", Ascent},  {"descent", Descent},           {"atlas", {Width, Height}}};
+    // One glyph a line: codepoint, advance, offset x and y, width, height, atlas x and y.
+    std::string text = table.dump(1);
+    text.erase(text.rfind('\n'));
+    text += ",\n \"glyphs\": [";
+    for (std::size_t i = 0; i < Glyphs.size(); ++i) {
+        const Placement& place = Glyphs[i];
+        text += (i ? ",\n  " : "\n  ") + nlohmann::json({place.Codepoint, place.Advance, place.X0, place.Y0, place.Width, place.Height,
+                                                          place.AtlasX, place.AtlasY}).dump();
+    }
+    text += "\n ]\n}\n";
     std::error_code made;
     std::filesystem::create_directories(folder, made);
     // The atlas first: a table never names an atlas that is not there yet.
     return SmallFile::Replace(AtlasOf(folder, stem), std::string(Atlas.begin(), Atlas.end()), problem) &&
-           SmallFile::Replace(TableOf(folder, stem), table.dump(1) + "\n", problem);
+           SmallFile::Replace(TableOf(folder, stem), text, problem);
 }
 
 }
