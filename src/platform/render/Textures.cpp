@@ -36,7 +36,8 @@ public:
     IconCanvas(int width, int height) : image_{width, height, std::vector<std::uint8_t>(width * height * 4, 0)} {}
 
     // Every shape is a distance that changes at most a pixel per pixel, so a block whose centre lies
-    // farther outside than the block reaches holds no covered pixel and is skipped whole.
+    // farther outside than the block reaches holds no covered pixel and is skipped whole, and one whose
+    // centre lies as deep inside is covered whole without asking the shape again.
     void Paint(const Sdf& shape, glm::vec4 color)
     {
         constexpr int kBlock = 8;
@@ -44,12 +45,13 @@ public:
         for (int top = 0; top < image_.Height; top += kBlock)
             for (int left = 0; left < image_.Width; left += kBlock) {
                 const int bottom = std::min(top + kBlock, image_.Height), right = std::min(left + kBlock, image_.Width);
-                const glm::vec2 centre{(left + right) * 0.5f, (top + bottom) * 0.5f};
-                if (shape(centre) - reach > 0.5f)
+                const float atCentre = shape({(left + right) * 0.5f, (top + bottom) * 0.5f});
+                if (atCentre - reach > 0.5f)
                     continue;
+                const bool inside = atCentre + reach < -0.5f;
                 for (int y = top; y < bottom; ++y)
                     for (int x = left; x < right; ++x)
-                        Blend(x, y, std::clamp(0.5f - shape({x + 0.5f, y + 0.5f}), 0.0f, 1.0f) * color.a, color);
+                        Blend(x, y, (inside ? 1.0f : std::clamp(0.5f - shape({x + 0.5f, y + 0.5f}), 0.0f, 1.0f)) * color.a, color);
             }
     }
     void Fill(const std::function<glm::vec4(int, int)>& color)
