@@ -86,8 +86,10 @@ public:
         }
         // A software rasteriser pays for every sample of every pixel (and compiles a resolve at start-up):
         // only a driver on a graphics card gets its window again with multisampling.
-        if (kProbeDriverFirst && !DrawsInSoftware())
-            Reopen(kSamples);
+        if (kProbeDriverFirst && !DrawsInSoftware() && !Reopen(kSamples)) {
+            error = std::string("cannot create an OpenGL ES 3.0 context again (") + SDL_GetError() + ")";
+            return false;
+        }
         SDL_ShowWindow(window_);
         Log::Info(std::string("window: ") + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", " +
                   reinterpret_cast<const char*>(glGetString(GL_VERSION)));
@@ -180,11 +182,10 @@ private:
     }
 
     // Multisampling where the driver offers it, the plain window again otherwise.
-    void Reopen(int samples)
+    bool Reopen(int samples)
     {
         Close();
-        if (!Create(samples))
-            Create(0);
+        return Create(samples) || Create(0);
     }
 
     bool Create(int samples)
