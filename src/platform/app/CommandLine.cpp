@@ -119,6 +119,8 @@ std::string UsageText()
            "  --build-route FILE --out LEVEL.json\n"
            "                         write a level template (route, arenas, enemies) from a platforms\n"
            "                         file; a bad file is reported as file: pointer: message, exit 1\n"
+           "  --bake-font DIR        bake the font's distance atlas into DIR (the content's fonts folder),\n"
+           "                         which start-up then reads instead of baking while the font is the same\n"
            "  --version              print the version\n"
            "  --help                 print this text\n";
 }
@@ -214,6 +216,9 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& argument
             options.PrivacySettingsNeeded = text == "eu";
         } else if (flag == "--check-content") {
             options.CheckContent = true;
+        } else if (flag == "--bake-font") {
+            if (!value(options.BakeFont))
+                return std::nullopt;
         } else if (flag == "--build-route") {
             if (!value(options.BuildRoute))
                 return std::nullopt;
@@ -299,6 +304,10 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& argument
     }
     if (!options.BuildRoute.empty() && arguments.size() != 4 + (options.ContentDir.empty() ? 0 : 2)) {
         error = "--build-route takes only --out (and --content)";
+        return std::nullopt;
+    }
+    if (!options.BakeFont.empty() && arguments.size() != 2) {
+        error = "--bake-font takes only the folder to write";
         return std::nullopt;
     }
     if (!options.Replay.empty() && arguments.size() != 2 + (options.ContentDir.empty() ? 0 : 2)) {

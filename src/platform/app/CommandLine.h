@@ -24,6 +24,8 @@ struct Options {
     // --build-route PLATFORMS.json --out LEVEL.json: a level template from a platforms file.
     std::string BuildRoute;
     std::string Out;
+    // --bake-font DIR: the default font's distance atlas, baked and written into DIR.
+    std::string BakeFont;
     bool Offline = false;
     // --privacy-region eu: the SDK says the player needs the privacy-settings entry.
     bool PrivacySettingsNeeded = false;

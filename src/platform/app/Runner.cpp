@@ -22,6 +22,7 @@
 #include "platform/core/Environment.h"
 #include "platform/core/Log.h"
 #include "platform/device/DevicePrefs.h"
+#include "platform/render/Font.h"
 #include "platform/reflect/Registry.h"
 #include "platform/sdk/LocalSdk.h"
 
@@ -152,6 +153,12 @@ bool Runner::Boot(const RegisterTypes& registerGame, std::string& error)
         error = "the start scene cannot be loaded";
         return false;
     }
+    // The other scenes and what they nest are parsed on a worker while the start scene plays.
+    std::vector<std::string> later;
+    for (const std::string& scene : assets.Scenes())
+        if (scene != startScene)
+            later.push_back("scenes/" + scene);
+    assets.Prefetch(later);
     return true;
 }
 
@@ -331,6 +338,18 @@ int BuildRoute(const Options& options, const RegisterTypes& registerGame)
     return 0;
 }
 
+int BakeFont(const Options& options)
+{
+    const Font& font = Font::Default();
+    std::string problem;
+    if (!font.WriteBaked(options.BakeFont, problem)) {
+        std::cerr << "popshot: the font could not be baked into " << options.BakeFont << ": " << problem << std::endl;
+        return 1;
+    }
+    std::cout << nlohmann::json({{"event", "bake-font"}, {"out", options.BakeFont}}).dump() << std::endl;
+    return 0;
+}
+
 int RunAutoplay(Runner& runner)
 {
     while (runner.AutoplayFrame()) {
@@ -369,6 +388,10 @@ int RunMain(int argc, char** argv, const RegisterTypes& registerGame)
         return 0;
     }
     try {
+        if (!options->BakeFont.empty())
+            return BakeFont(*options);
+        // Every run but the bake reads the font's baked copy when it was made from the installed font.
+        Font::UseBakedCopies(Runner::FindContent(options->ContentDir) / "fonts");
         if (options->CheckContent)
             return CheckContent(*options, registerGame);
         if (!options->BuildRoute.empty())

@@ -41,6 +41,13 @@ constexpr bool kHasWorkerThreads = false;
 constexpr bool kPagePacesFrames = false;
 constexpr bool kHasWorkerThreads = true;
 #endif
+constexpr int kSamples = 4;
+#ifdef __EMSCRIPTEN__
+// The browser's canvas takes its antialiasing when created: there is one window, opened as it stays.
+constexpr bool kProbeDriverFirst = false;
+#else
+constexpr bool kProbeDriverFirst = true;
+#endif
 
 // What a frame of the window runs with the real time it took: the engine, or the bot's simulated
 // frames in the page; false ends the run.
@@ -51,12 +58,7 @@ class Window {
 public:
     ~Window()
     {
-        if (context_) {
-            Renderer::SetContextCurrent(false);
-            SDL_GL_DeleteContext(context_);
-        }
-        if (window_)
-            SDL_DestroyWindow(window_);
+        Close();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     }
 
@@ -78,24 +80,17 @@ public:
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
         SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
         SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-        const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-        // Multisampling where the driver offers it, plain otherwise.
-        for (int samples : {4, 0}) {
-            SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
-            SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
-            window_ = SDL_CreateWindow("Popshot", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDefaultWidth, kDefaultHeight, flags);
-            if (window_ && (context_ = SDL_GL_CreateContext(window_)))
-                break;
-            if (window_)
-                SDL_DestroyWindow(window_);
-            window_ = nullptr;
-        }
-        if (!context_) {
+        if (!OpenPlain()) {
             error = std::string("cannot create an OpenGL ES 3.0 context (") + SDL_GetError() + ")";
             return false;
         }
-        SDL_GL_MakeCurrent(window_, context_);
-        Renderer::SetContextCurrent(true);
+        // A software rasteriser pays for every sample of every pixel (and compiles a resolve at start-up):
+        // only a driver on a graphics card gets its window again with multisampling.
+        if (kProbeDriverFirst && !DrawsInSoftware() && !Reopen(kSamples)) {
+            error = std::string("cannot create an OpenGL ES 3.0 context again (") + SDL_GetError() + ")";
+            return false;
+        }
+        SDL_ShowWindow(window_);
         Log::Info(std::string("window: ") + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", " +
                   reinterpret_cast<const char*>(glGetString(GL_VERSION)));
         return true;
@@ -172,6 +167,64 @@ public:
     }
 
 private:
+    // EGL opens an ES context on X11 in about half the time GLX takes (GLX probes its extensions with a
+    // context of its own first); GLX stays for the systems without EGL.
+    bool OpenPlain()
+    {
+        const int samples = kProbeDriverFirst ? 0 : kSamples;
+        for (const char* egl : {"1", "0"}) {
+            SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, egl);
+            if (Create(samples) || (samples > 0 && Create(0)))
+                return true;
+            SDL_GL_UnloadLibrary();
+        }
+        return false;
+    }
+
+    // Multisampling where the driver offers it, the plain window again otherwise.
+    bool Reopen(int samples)
+    {
+        Close();
+        return Create(samples) || Create(0);
+    }
+
+    bool Create(int samples)
+    {
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+        const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (kProbeDriverFirst ? SDL_WINDOW_HIDDEN : 0);
+        window_ = SDL_CreateWindow("Popshot", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDefaultWidth, kDefaultHeight, flags);
+        if (window_ && (context_ = SDL_GL_CreateContext(window_))) {
+            SDL_GL_MakeCurrent(window_, context_);
+            Renderer::SetContextCurrent(true);
+            return true;
+        }
+        Close();
+        return false;
+    }
+
+    void Close()
+    {
+        if (context_) {
+            Renderer::SetContextCurrent(false);
+            SDL_GL_DeleteContext(context_);
+            context_ = nullptr;
+        }
+        if (window_)
+            SDL_DestroyWindow(window_);
+        window_ = nullptr;
+    }
+
+    static bool DrawsInSoftware()
+    {
+        const char* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        const std::string renderer = name ? name : "";
+        for (const char* software : {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer", "GDI Generic"})
+            if (renderer.find(software) != std::string::npos)
+                return true;
+        return false;
+    }
+
     // The sound device opens once the first playable frame is on screen (or a few seconds in,
     // for a scene that never waits for a tap), so finding it never delays that frame.
     void AfterPresent(Engine& engine)

@@ -11,6 +11,12 @@ namespace engine {
 namespace {
 
 constexpr int kMaxNesting = 32;
+// Files are parsed ahead on a worker thread; a web build without threads parses when first asked instead.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr std::launch kWorkerLaunch = std::launch::deferred;
+#else
+constexpr std::launch kWorkerLaunch = std::launch::async;
+#endif
 constexpr std::size_t kMaxContentFileBytes = 64 << 20;
 
 // Keys come from content and from remote tables: never let one climb out of the content folder.
@@ -49,12 +55,14 @@ AssetDatabase& AssetDatabase::Current()
 
 std::filesystem::path AssetDatabase::PathOf(const std::string& key) const { return root_ / (key + ".json"); }
 
-std::string AssetDatabase::TemplateFile(const std::string& key) const
+std::string AssetDatabase::TemplateFile(const std::string& key) const { return TemplateFileIn(root_, key); }
+
+std::string AssetDatabase::TemplateFileIn(const std::filesystem::path& root, const std::string& key)
 {
     if (!IsSafeKey(key))
         return {};
     for (const char* folder : {"templates/", "levels/"})
-        if (std::error_code ignored; std::filesystem::is_regular_file(PathOf(folder + key), ignored))
+        if (std::error_code ignored; std::filesystem::is_regular_file(root / (folder + key + ".json"), ignored))
             return folder + key;
     return {};
 }
@@ -82,6 +90,12 @@ std::shared_ptr<const nlohmann::json> AssetDatabase::ReadJson(const std::string&
     auto cached = json_.find(key);
     if (cached != json_.end())
         return cached->second;
+    if (!prefetching_.empty()) {
+        for (std::future<ParsedFiles>& work : prefetching_)
+            Adopt(work.get());
+        prefetching_.clear();
+        return ReadJson(key, errors);
+    }
     const std::string file = key + ".json";
     if (!IsSafeKey(key)) {
         errors.push_back({file, "", "not a valid content key"});
@@ -95,6 +109,57 @@ std::shared_ptr<const nlohmann::json> AssetDatabase::ReadJson(const std::string&
     }
     json_[key] = shared;
     return shared;
+}
+
+void AssetDatabase::ParseNested(const std::filesystem::path& root, const nlohmann::json& node, ParsedFiles& found)
+{
+    const auto take = [&](const std::string& file) {
+        if (file.empty() || found.contains(file))
+            return;
+        std::string ignored;
+        std::shared_ptr<const nlohmann::json> parsed = ParseFile(root / (file + ".json"), ignored);
+        if (!parsed)
+            return;
+        found[file] = parsed;
+        ParseNested(root, *parsed, found);
+    };
+    if (node.is_object()) {
+        for (auto it = node.begin(); it != node.end(); ++it) {
+            if (it.key() == "template" && it->is_string())
+                take(TemplateFileIn(root, it->get<std::string>()));
+            else
+                ParseNested(root, *it, found);
+        }
+    } else if (node.is_array()) {
+        for (const nlohmann::json& each : node)
+            ParseNested(root, each, found);
+    } else if (node.is_string()) {
+        const std::string& key = node.get_ref<const std::string&>();
+        std::error_code ignored;
+        if (key.size() < 128 && IsSafeKey(key) && std::filesystem::is_regular_file(root / ("data/" + key + ".json"), ignored))
+            take("data/" + key);
+    }
+}
+
+void AssetDatabase::Adopt(ParsedFiles files)
+{
+    for (auto& [key, node] : files)
+        json_.try_emplace(key, std::move(node));
+}
+
+void AssetDatabase::Prefetch(const std::vector<std::string>& keys)
+{
+    prefetching_.push_back(std::async(kWorkerLaunch, [root = root_, keys] {
+        ParsedFiles found;
+        for (const std::string& key : keys) {
+            std::string ignored;
+            if (std::shared_ptr<const nlohmann::json> parsed = ParseFile(root / (key + ".json"), ignored)) {
+                found[key] = parsed;
+                ParseNested(root, *parsed, found);
+            }
+        }
+        return found;
+    }));
 }
 
 // ---- building trees ----
@@ -490,6 +555,7 @@ bool AssetDatabase::LoadBuildList(std::string& startScene, std::vector<ContentEr
         }
         scenes.push_back(list[i].get<std::string>());
     }
+    scenes_ = scenes;
     const auto start = build->find("start");
     startScene = start == build->end() ? (scenes.empty() ? std::string() : scenes.front()) : start->is_string() ? start->get<std::string>() : std::string();
     if (start != build->end() && !start->is_string()) {

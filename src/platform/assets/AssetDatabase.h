@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -30,6 +31,17 @@ public:
     // Reads content/<key>.json; null (with the problem in errors) when missing or malformed.
     std::shared_ptr<const nlohmann::json> ReadJson(const std::string& key, std::vector<ContentError>& errors);
 
+    // Parsed content files by key ("templates/enemies/Grunt", "data/...").
+    using ParsedFiles = std::map<std::string, std::shared_ptr<const nlohmann::json>>;
+    // Adds to found every file the tree reaches that found lacks: the templates it nests and the data
+    // assets its strings name, and theirs in turn (a file that does not parse is left for ReadJson
+    // to report). Touches only files under root, for worker threads.
+    static void ParseNested(const std::filesystem::path& root, const nlohmann::json& node, ParsedFiles& found);
+    // Takes parsed files into the cache ReadJson reads (the ones it holds already stay).
+    void Adopt(ParsedFiles files);
+    // Parses these files and all they reach on a worker; ReadJson waits for it before parsing itself.
+    void Prefetch(const std::vector<std::string>& keys);
+
     // Creates a template's tree under parent; null when the template cannot be read. Field and
     // reference problems are logged and the offending pieces skipped.
     GameObject* Instantiate(const std::string& key, Transform* parent = nullptr);
@@ -46,6 +58,8 @@ public:
     bool BuildScene(const std::string& name, std::vector<ContentError>* errors = nullptr);
     // Reads content/scenes/build.json: the build list, and the scene the process starts in.
     bool LoadBuildList(std::string& startScene, std::vector<ContentError>& errors);
+    // The scenes of the build list, once read.
+    const std::vector<std::string>& Scenes() const { return scenes_; }
     // Reads content/layers.json into the engine's layer table.
     bool LoadLayers(std::vector<ContentError>& errors);
 
@@ -57,6 +71,7 @@ public:
     bool HasTemplate(const std::string& key) const override;
     // The content key of a template's file (templates/ first, then levels/); empty when there is none.
     std::string TemplateFile(const std::string& key) const;
+    static std::string TemplateFileIn(const std::filesystem::path& root, const std::string& key);
 
     // Loads every file under the content folder without waking anything; returns every problem.
     std::vector<ContentError> CheckAll();
@@ -77,7 +92,9 @@ private:
     Engine& engine_;
     std::filesystem::path root_;
     std::map<std::string, std::shared_ptr<const nlohmann::json>> json_;
+    std::vector<std::future<ParsedFiles>> prefetching_;
     std::map<std::string, std::shared_ptr<DataAsset>> data_;
+    std::vector<std::string> scenes_;
     bool checking_ = false;
 };
 

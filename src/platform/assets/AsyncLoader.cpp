@@ -58,10 +58,13 @@ LoadHandle AsyncLoader::Load(const std::string& key)
     const std::filesystem::path path = root_ / (request.file + ".json");
     const std::string file = request.file + ".json";
     // The worker touches nothing but the file and its own result.
-    request.work = std::async(kAsyncLoaderLaunch, [path, file]() -> Parsed {
+    request.work = std::async(kAsyncLoaderLaunch, [root = root_, path, file]() -> Parsed {
         std::string error;
         std::shared_ptr<const nlohmann::json> node = AssetDatabase::ParseFile(path, error);
-        return {node, node ? std::string() : file + ": " + error};
+        Parsed parsed{node, node ? std::string() : file + ": " + error, {}};
+        if (node)
+            AssetDatabase::ParseNested(root, *node, parsed.nested);
+        return parsed;
     });
     return handle;
 }
@@ -72,14 +75,12 @@ void AsyncLoader::LateFrame()
     for (auto& [handle, request] : requests_) {
         if (request.done || frame < request.dueFrame)
             continue;
-        if (request.work.valid()) {
-            // A deferred parse (no threads) is ready whenever asked: get() runs it.
-            const bool ready = request.work.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
-            if (!ready && handOverWhenReady_)
-                continue;
+        // A parse still running is waited for (a deferred one, without threads, runs in get()).
+        if (request.work.valid())
             request.result = request.work.get();
-        }
         request.done = true;
+        if (AssetDatabase* assets = engine_.GetSystem<AssetDatabase>())
+            assets->Adopt(std::move(request.result.nested));
         if (!request.result.error.empty())
             Log::Error("loading '" + request.key + "' failed: " + request.result.error);
     }

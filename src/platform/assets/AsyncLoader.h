@@ -39,7 +39,8 @@ using LoadHandle = std::uint64_t;
 // handed over on the main thread at the end of a frame. By default the hand-over comes exactly
 // HandOverFrames frames after the request (waiting for the worker if it is late), so simulated
 // runs repeat frame for frame; a window played by a person takes each template at the end of the
-// first frame that finds it parsed (the level is on screen frames sooner).
+// frame that asked for it, waiting for the worker then (a level file parses in about a millisecond,
+// and a frame spent looking again is a frame more of the splash).
 class AsyncLoader : public EngineSystem {
 public:
     static constexpr int kHandOverFrames = 3;
@@ -73,6 +74,8 @@ private:
     struct Parsed {
         std::shared_ptr<const nlohmann::json> node;
         std::string error;
+        // What the template nests, parsed too, so that creating it on the main thread only creates.
+        std::map<std::string, std::shared_ptr<const nlohmann::json>> nested;
     };
     struct Request {
         std::string key;

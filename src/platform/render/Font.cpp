@@ -13,6 +13,7 @@ namespace engine {
 namespace {
 
 constexpr const char* kFontFile = "DejaVuSans-Bold.ttf";
+constexpr const char* kFontStem = "DejaVuSans-Bold";
 
 std::filesystem::path Locate()
 {
@@ -36,6 +37,14 @@ const Font& Font::Default()
     return font;
 }
 
+void Font::UseBakedCopies(std::filesystem::path folder) { BakedFolder() = std::move(folder); }
+
+std::filesystem::path& Font::BakedFolder()
+{
+    static std::filesystem::path folder;
+    return folder;
+}
+
 Font::Font()
 {
     const std::filesystem::path path = Locate();
@@ -49,14 +58,35 @@ Font::Font()
         error_ = "the font " + path.string() + " " + (problem.empty() ? "is missing" : problem) + ": text is not drawn";
         return;
     }
-    const std::vector<unsigned char> file(text.begin(), text.end());
+    fontHash_ = BakedFont::Hash(text);
+    // The copy baked from this very file (same bytes, same settings) saves the bake, most of a
+    // software driver's start-up; any other file is checked and baked here.
+    if (!BakedFolder().empty()) {
+        BakedFont baked;
+        if (baked.Read(BakedFolder(), kFontStem, {fontHash_, kBakedSize, kSpread}, Codepoints())) {
+            Adopt(std::move(baked));
+            return;
+        }
+    }
+    Bake(path, text);
+}
+
+std::vector<std::uint32_t> Font::Codepoints()
+{
     std::vector<std::uint32_t> codepoints;
     for (std::uint32_t c = 32; c < 127; ++c)
         codepoints.push_back(c);
     for (std::uint32_t c = 160; c < 256; ++c)
         codepoints.push_back(c);
+    return codepoints;
+}
+
+void Font::Bake(const std::filesystem::path& path, const std::string& text)
+{
+    const std::vector<unsigned char> file(text.begin(), text.end());
+    const std::vector<std::uint32_t> codepoints = Codepoints();
     FontFile checked;
-    problem = checked.Check(file, codepoints);
+    const std::string problem = checked.Check(file, codepoints);
     stbtt_fontinfo info;
     if (!problem.empty() || !stbtt_InitFont(&info, file.data(), 0)) {
         error_ = "the font " + path.string() + " is damaged (" + (problem.empty() ? "unreadable" : problem) +
@@ -66,61 +96,80 @@ Font::Font()
     const float scale = stbtt_ScaleForPixelHeight(&info, kBakedSize);
     int ascent = 0, descent = 0, gap = 0;
     stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
-    ascent_ = ascent * scale;
-    descent_ = descent * scale;
+    BakedFont baked;
+    baked.Ascent = ascent * scale;
+    baked.Descent = descent * scale;
 
-    struct Baked {
-        std::uint32_t codepoint;
+    struct Rendered {
         unsigned char* pixels;
-        int width, height, x0, y0;
-        float advance;
+        BakedFont::Placement place;
     };
-    std::vector<Baked> baked;
-    const auto bake = [&](std::uint32_t codepoint) {
+    std::vector<Rendered> rendered;
+    for (std::uint32_t codepoint : codepoints) {
         int width = 0, height = 0, x0 = 0, y0 = 0, advance = 0, bearing = 0;
         const int glyph = checked.GlyphOf(codepoint);
         unsigned char* pixels = stbtt_GetGlyphSDF(&info, scale, glyph, kSpread, 128, 128.0f / kSpread, &width, &height, &x0, &y0);
         stbtt_GetGlyphHMetrics(&info, glyph, &advance, &bearing);
-        baked.push_back({codepoint, pixels, width, height, x0, y0, advance * scale});
-    };
-    for (std::uint32_t c : codepoints)
-        bake(c);
+        if (!pixels)
+            width = height = 0;
+        rendered.push_back({pixels, {codepoint, advance * scale, x0, y0, width, height, 0, 0}});
+    }
 
     // Shelf packing into a square-ish atlas.
-    atlasWidth_ = 512;
+    baked.Width = 512;
     int x = 0, y = 0, shelf = 0;
-    std::vector<glm::ivec2> places;
-    for (const Baked& glyph : baked) {
-        if (x + glyph.width + 1 > atlasWidth_) {
+    for (Rendered& glyph : rendered) {
+        if (x + glyph.place.Width + 1 > baked.Width) {
             x = 0;
             y += shelf + 1;
             shelf = 0;
         }
-        places.push_back({x, y});
-        x += glyph.width + 1;
-        shelf = std::max(shelf, glyph.height);
+        glyph.place.AtlasX = x;
+        glyph.place.AtlasY = y;
+        x += glyph.place.Width + 1;
+        shelf = std::max(shelf, glyph.place.Height);
     }
-    atlasHeight_ = y + shelf + 1;
-    atlas_.assign(static_cast<std::size_t>(atlasWidth_) * atlasHeight_, 0);
-    for (std::size_t i = 0; i < baked.size(); ++i) {
-        const Baked& glyph = baked[i];
-        Glyph entry;
-        entry.Advance = glyph.advance;
-        if (glyph.pixels) {
-            // stb rows run top-down; the atlas keeps row 0 at the bottom like every texture here.
-            for (int row = 0; row < glyph.height; ++row)
-                std::copy(glyph.pixels + row * glyph.width, glyph.pixels + (row + 1) * glyph.width,
-                          atlas_.begin() + static_cast<std::size_t>(places[i].y + glyph.height - 1 - row) * atlasWidth_ + places[i].x);
-            entry.Offset = {static_cast<float>(glyph.x0), static_cast<float>(-(glyph.y0 + glyph.height))};
-            entry.Size = {static_cast<float>(glyph.width), static_cast<float>(glyph.height)};
-            entry.Uv = {static_cast<float>(places[i].x) / atlasWidth_, static_cast<float>(places[i].y) / atlasHeight_,
-                        static_cast<float>(places[i].x + glyph.width) / atlasWidth_,
-                        static_cast<float>(places[i].y + glyph.height) / atlasHeight_};
+    baked.Height = y + shelf + 1;
+    baked.Atlas.assign(static_cast<std::size_t>(baked.Width) * baked.Height, 0);
+    for (const Rendered& glyph : rendered) {
+        const BakedFont::Placement& place = glyph.place;
+        // stb rows run top-down; the atlas keeps row 0 at the bottom like every texture here.
+        for (int row = 0; row < place.Height; ++row)
+            std::copy(glyph.pixels + row * place.Width, glyph.pixels + (row + 1) * place.Width,
+                      baked.Atlas.begin() + static_cast<std::size_t>(place.AtlasY + place.Height - 1 - row) * baked.Width + place.AtlasX);
+        if (glyph.pixels)
             stbtt_FreeSDF(glyph.pixels, nullptr);
-        }
-        glyphs_[glyph.codepoint] = entry;
+        baked.Glyphs.push_back(place);
     }
+    Adopt(std::move(baked));
+}
+
+void Font::Adopt(BakedFont baked)
+{
+    const float width = static_cast<float>(baked.Width);
+    const float height = static_cast<float>(baked.Height);
+    for (const BakedFont::Placement& place : baked.Glyphs) {
+        Glyph entry;
+        entry.Advance = place.Advance;
+        if (place.Width > 0 && place.Height > 0) {
+            entry.Offset = {static_cast<float>(place.X0), static_cast<float>(-(place.Y0 + place.Height))};
+            entry.Size = {static_cast<float>(place.Width), static_cast<float>(place.Height)};
+            entry.Uv = {static_cast<float>(place.AtlasX) / width, static_cast<float>(place.AtlasY) / height,
+                        static_cast<float>(place.AtlasX + place.Width) / width, static_cast<float>(place.AtlasY + place.Height) / height};
+        }
+        glyphs_[place.Codepoint] = entry;
+    }
+    baked_ = std::move(baked);
     loaded_ = true;
+}
+
+bool Font::WriteBaked(const std::filesystem::path& folder, std::string& problem) const
+{
+    if (!loaded_) {
+        problem = error_;
+        return false;
+    }
+    return baked_.Write(folder, kFontStem, {fontHash_, kBakedSize, kSpread}, problem);
 }
 
 std::vector<std::uint32_t> Font::Decode(std::string_view utf8)

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
@@ -7,6 +8,8 @@
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
+
+#include "platform/render/BakedFont.h"
 
 namespace engine {
 
@@ -28,20 +31,24 @@ public:
 
     // Loaded on first use; when the font file is missing, Error() says which package to install.
     static const Font& Default();
+    // Where a baked copy of the default font may wait (the content's fonts folder); set before its first use.
+    static void UseBakedCopies(std::filesystem::path folder);
+    // Writes the baked atlas and its table into the folder, for UseBakedCopies.
+    bool WriteBaked(const std::filesystem::path& folder, std::string& problem) const;
 
     bool Loaded() const { return loaded_; }
     const std::string& Error() const { return error_; }
     // Ascent and descent for a line of this pixel height (descent is negative).
-    float Ascent(float size) const { return ascent_ * size / kBakedSize; }
-    float Descent(float size) const { return descent_ * size / kBakedSize; }
+    float Ascent(float size) const { return baked_.Ascent * size / kBakedSize; }
+    float Descent(float size) const { return baked_.Descent * size / kBakedSize; }
     float MeasureWidth(std::string_view utf8, float size) const;
     // Quads of one line at this pixel height, pen starting at (0, 0) on the baseline, y up.
     std::vector<Placed> LayoutLine(std::string_view utf8, float size) const;
 
-    int AtlasWidth() const { return atlasWidth_; }
-    int AtlasHeight() const { return atlasHeight_; }
+    int AtlasWidth() const { return baked_.Width; }
+    int AtlasHeight() const { return baked_.Height; }
     // One byte per texel: 128 on the outline, more inside.
-    const std::vector<std::uint8_t>& Atlas() const { return atlas_; }
+    const std::vector<std::uint8_t>& Atlas() const { return baked_.Atlas; }
 
     static std::vector<std::uint32_t> Decode(std::string_view utf8);
     static constexpr float kBakedSize = 40.0f;
@@ -49,16 +56,17 @@ public:
 
 private:
     Font();
+    static std::filesystem::path& BakedFolder();
+    static std::vector<std::uint32_t> Codepoints();
+    void Bake(const std::filesystem::path& path, const std::string& text);
+    void Adopt(BakedFont baked);
     const Glyph* Find(std::uint32_t codepoint) const;
 
     bool loaded_ = false;
     std::string error_;
-    float ascent_ = 0.0f;
-    float descent_ = 0.0f;
+    std::string fontHash_;
     std::map<std::uint32_t, Glyph> glyphs_;
-    int atlasWidth_ = 0;
-    int atlasHeight_ = 0;
-    std::vector<std::uint8_t> atlas_;
+    BakedFont baked_;
 };
 
 }

@@ -128,6 +128,7 @@ public:
             style.RadialOrigin = RadialOrigin(image.FillOrigin);
         }
         style.PixelSize = covered.Size() * PixelsPerUnit(world);
+        style.Solid = uv == white_;
         glm::vec3 corners[4];
         Corners(world, covered, corners);
         batch_.Quad(corners, cut, color, style);

@@ -132,16 +132,19 @@ std::vector<std::uint8_t> HalveRgba(const std::vector<std::uint8_t>& pixels, int
     halfWidth = std::max(1, width / 2);
     halfHeight = std::max(1, height / 2);
     std::vector<std::uint8_t> half(static_cast<std::size_t>(halfWidth) * halfHeight * 4);
-    const auto at = [&](int x, int y, int channel) {
-        return pixels[(static_cast<std::size_t>(std::min(y, height - 1)) * width + std::min(x, width - 1)) * 4 + channel];
-    };
-    for (int y = 0; y < halfHeight; ++y)
+    // Only a side of one texel repeats its edge: any longer side has both texels of each pair.
+    const std::size_t right = width > 1 ? 4 : 0;
+    const std::size_t down = height > 1 ? static_cast<std::size_t>(width) * 4 : 0;
+    for (int y = 0; y < halfHeight; ++y) {
+        const std::uint8_t* row = &pixels[static_cast<std::size_t>(2 * y) * width * 4];
+        std::uint8_t* out = &half[static_cast<std::size_t>(y) * halfWidth * 4];
         for (int x = 0; x < halfWidth; ++x)
             for (int channel = 0; channel < 4; ++channel) {
-                const int sum = at(2 * x, 2 * y, channel) + at(2 * x + 1, 2 * y, channel) + at(2 * x, 2 * y + 1, channel) +
-                                at(2 * x + 1, 2 * y + 1, channel);
-                half[(static_cast<std::size_t>(y) * halfWidth + x) * 4 + channel] = static_cast<std::uint8_t>((sum + 2) / 4);
+                const std::uint8_t* texel = row + static_cast<std::size_t>(2 * x) * 4 + channel;
+                const int sum = texel[0] + texel[right] + texel[down] + texel[down + right];
+                out[x * 4 + channel] = static_cast<std::uint8_t>((sum + 2) / 4);
             }
+    }
     return half;
 }
 

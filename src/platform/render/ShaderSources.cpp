@@ -169,6 +169,36 @@ void main() {
 }
 )";
 
+// The plain sprite (a tinted texture, no radial fill) gets a program of its own: a software
+// rasteriser runs every branch of the full one for every pixel, and most of the interface is plain.
+const char* const kPlainSpriteFragment = R"(#version 300 es
+precision highp float;
+in vec2 v_uv;
+in vec4 v_color;
+uniform sampler2D u_sprites;
+out vec4 o_color;
+
+void main() {
+    vec4 color = v_color * texture(u_sprites, v_uv);
+    if (color.a <= 0.002)
+        discard;
+    o_color = color;
+}
+)";
+
+// A plain colour (the atlas's white texel) needs no texture read at all.
+const char* const kSolidSpriteFragment = R"(#version 300 es
+precision highp float;
+in vec4 v_color;
+out vec4 o_color;
+
+void main() {
+    if (v_color.a <= 0.002)
+        discard;
+    o_color = v_color;
+}
+)";
+
 const char* const kSpriteFragment = R"(#version 300 es
 precision highp float;
 in vec2 v_uv;

@@ -11,5 +11,7 @@ extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
 extern const char* const kSpriteVertex;
 extern const char* const kSpriteFragment;
+extern const char* const kPlainSpriteFragment;
+extern const char* const kSolidSpriteFragment;
 
 }

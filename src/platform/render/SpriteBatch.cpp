@@ -13,13 +13,9 @@ namespace engine {
 
 bool SpriteBatch::Init()
 {
-    program_ = gl::BuildProgram("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment);
-    if (!program_)
+    if (!programs_[kFull].Build("sprite", shaders::kSpriteFragment) || !programs_[kPlain].Build("plain sprite", shaders::kPlainSpriteFragment) ||
+        !programs_[kSolid].Build("solid sprite", shaders::kSolidSpriteFragment))
         return false;
-    viewProjection_ = glGetUniformLocation(program_, "u_viewProjection");
-    glUseProgram(program_);
-    glUniform1i(glGetUniformLocation(program_, "u_sprites"), 0);
-    glUniform1i(glGetUniformLocation(program_, "u_font"), 1);
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glGenBuffers(1, &ibo_);
@@ -40,9 +36,22 @@ bool SpriteBatch::Init()
     return true;
 }
 
+bool SpriteBatch::Program::Build(const char* name, const char* fragment)
+{
+    id = gl::BuildProgram(name, shaders::kSpriteVertex, fragment);
+    if (!id)
+        return false;
+    viewProjection = glGetUniformLocation(id, "u_viewProjection");
+    glUseProgram(id);
+    glUniform1i(glGetUniformLocation(id, "u_sprites"), 0);
+    glUniform1i(glGetUniformLocation(id, "u_font"), 1);
+    return true;
+}
+
 void SpriteBatch::Destroy()
 {
-    glDeleteProgram(program_);
+    for (const Program& program : programs_)
+        glDeleteProgram(program.id);
     glDeleteVertexArrays(1, &vao_);
     glDeleteBuffers(1, &vbo_);
     glDeleteBuffers(1, &ibo_);
@@ -51,6 +60,7 @@ void SpriteBatch::Destroy()
 void SpriteBatch::Begin(const glm::mat4& viewProjection, GLuint sprites, GLuint font)
 {
     vertices_.clear();
+    programOf_.clear();
     matrix_ = viewProjection;
     sprites_ = sprites;
     font_ = font;
@@ -91,6 +101,14 @@ void SpriteBatch::Quad(const glm::vec3 (&corners)[4], const glm::vec4& uv, const
         vertex.extra[0] = static_cast<float>(style.Mode);
         vertices_.push_back(vertex);
     }
+    programOf_.push_back(ProgramFor(style));
+}
+
+std::uint8_t SpriteBatch::ProgramFor(const SpriteStyle& style)
+{
+    if (style.Mode != SpriteMode::Texture || style.Radial)
+        return kFull;
+    return style.Solid ? kSolid : kPlain;
 }
 
 void SpriteBatch::Flush(Renderer& renderer)
@@ -98,8 +116,6 @@ void SpriteBatch::Flush(Renderer& renderer)
     if (vertices_.empty())
         return;
     const std::size_t quads = vertices_.size() / 4;
-    glUseProgram(program_);
-    glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(matrix_));
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, sprites_);
     glActiveTexture(GL_TEXTURE1);
@@ -110,12 +126,23 @@ void SpriteBatch::Flush(Renderer& renderer)
     const std::size_t first = Reserve(quads);
     glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(first * 4 * sizeof(Vertex)), static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
                     vertices_.data());
-    // The indices of quad q name its own four vertices, so the draw starts at this flush's first quad.
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(first * 6 * sizeof(std::uint32_t)));
+    // One draw per run of quads of one program, in order. The indices of quad q name its own four
+    // vertices, so each draw starts at its run's first quad.
+    for (std::size_t begin = 0; begin < quads;) {
+        std::size_t end = begin + 1;
+        while (end < quads && programOf_[end] == programOf_[begin])
+            ++end;
+        const Program& program = programs_[programOf_[begin]];
+        glUseProgram(program.id);
+        glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, glm::value_ptr(matrix_));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((end - begin) * 6), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>((first + begin) * 6 * sizeof(std::uint32_t)));
+        renderer.CountDrawCall(static_cast<int>((end - begin) * 2));
+        begin = end;
+    }
     glBindVertexArray(0);
-    renderer.CountDrawCall(static_cast<int>(quads * 2));
     vertices_.clear();
+    programOf_.clear();
 }
 
 std::size_t SpriteBatch::Reserve(std::size_t quads)

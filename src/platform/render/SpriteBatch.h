@@ -20,6 +20,8 @@ struct SpriteStyle {
     SpriteMode Mode = SpriteMode::Texture;
     // A radial fill shows this fraction of a full turn from RadialOrigin (radians clockwise from the top).
     bool Radial = false;
+    // A plain colour: the uv names the atlas's white texel, so no texture need be read.
+    bool Solid = false;
     float RadialAmount = 1.0f;
     bool RadialClockwise = true;
     float RadialOrigin = 0.0f;
@@ -43,6 +45,7 @@ public:
 private:
     static constexpr std::size_t kMinimumQuads = 256;
 
+    static std::uint8_t ProgramFor(const SpriteStyle& style);
     // Room for this many quads after what earlier draws read; returns the first quad's index.
     std::size_t Reserve(std::size_t quads);
 
@@ -54,11 +57,20 @@ private:
         float fill[4];
         float extra[4];
     };
-    GLuint program_ = 0;
+    struct Program {
+        GLuint id = 0;
+        GLint viewProjection = -1;
+        bool Build(const char* name, const char* fragment);
+    };
+    static constexpr std::uint8_t kFull = 0;
+    static constexpr std::uint8_t kPlain = 1;
+    static constexpr std::uint8_t kSolid = 2;
+    Program programs_[3];
+    // Which program draws each pending quad.
+    std::vector<std::uint8_t> programOf_;
     GLuint vao_ = 0;
     GLuint vbo_ = 0;
     GLuint ibo_ = 0;
-    GLint viewProjection_ = -1;
     glm::mat4 matrix_{1.0f};
     GLuint sprites_ = 0;
     GLuint font_ = 0;

@@ -35,21 +35,23 @@ class IconCanvas {
 public:
     IconCanvas(int width, int height) : image_{width, height, std::vector<std::uint8_t>(width * height * 4, 0)} {}
 
+    // Every shape is a distance that changes at most a pixel per pixel, so a block whose centre lies
+    // farther outside than the block reaches holds no covered pixel and is skipped whole, and one whose
+    // centre lies as deep inside is covered whole without asking the shape again.
     void Paint(const Sdf& shape, glm::vec4 color)
     {
-        for (int y = 0; y < image_.Height; ++y)
-            for (int x = 0; x < image_.Width; ++x) {
-                const float coverage = std::clamp(0.5f - shape({x + 0.5f, y + 0.5f}), 0.0f, 1.0f) * color.a;
-                if (coverage <= 0.0f)
+        constexpr int kBlock = 8;
+        const float reach = (kBlock - 1) * 0.5f * std::sqrt(2.0f) + 1.0f;
+        for (int top = 0; top < image_.Height; top += kBlock)
+            for (int left = 0; left < image_.Width; left += kBlock) {
+                const int bottom = std::min(top + kBlock, image_.Height), right = std::min(left + kBlock, image_.Width);
+                const float atCentre = shape({(left + right) * 0.5f, (top + bottom) * 0.5f});
+                if (atCentre - reach > 0.5f)
                     continue;
-                std::uint8_t* pixel = &image_.Pixels[(static_cast<std::size_t>(y) * image_.Width + x) * 4];
-                const float below = pixel[3] / 255.0f;
-                const float alpha = coverage + below * (1.0f - coverage);
-                for (int c = 0; c < 3; ++c) {
-                    const float mixed = (color[c] * coverage + pixel[c] / 255.0f * below * (1.0f - coverage)) / std::max(alpha, 1e-6f);
-                    pixel[c] = static_cast<std::uint8_t>(std::lround(std::clamp(mixed, 0.0f, 1.0f) * 255.0f));
-                }
-                pixel[3] = static_cast<std::uint8_t>(std::lround(alpha * 255.0f));
+                const bool inside = atCentre + reach < -0.5f;
+                for (int y = top; y < bottom; ++y)
+                    for (int x = left; x < right; ++x)
+                        Blend(x, y, (inside ? 1.0f : std::clamp(0.5f - shape({x + 0.5f, y + 0.5f}), 0.0f, 1.0f)) * color.a, color);
             }
     }
     void Fill(const std::function<glm::vec4(int, int)>& color)
@@ -65,6 +67,20 @@ public:
     Bitmap Take() { return std::move(image_); }
 
 private:
+    void Blend(int x, int y, float coverage, glm::vec4 color)
+    {
+        if (coverage <= 0.0f)
+            return;
+        std::uint8_t* pixel = &image_.Pixels[(static_cast<std::size_t>(y) * image_.Width + x) * 4];
+        const float below = pixel[3] / 255.0f;
+        const float alpha = coverage + below * (1.0f - coverage);
+        for (int c = 0; c < 3; ++c) {
+            const float mixed = (color[c] * coverage + pixel[c] / 255.0f * below * (1.0f - coverage)) / std::max(alpha, 1e-6f);
+            pixel[c] = static_cast<std::uint8_t>(std::lround(std::clamp(mixed, 0.0f, 1.0f) * 255.0f));
+        }
+        pixel[3] = static_cast<std::uint8_t>(std::lround(alpha * 255.0f));
+    }
+
     Bitmap image_;
 };
 
