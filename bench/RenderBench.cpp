@@ -21,6 +21,7 @@
 #include <unistd.h>
 
 #include "game/RegisterGame.h"
+#include "game/shop/SkinEtryButton.h"
 #include "platform/app/RegisterPlatform.h"
 #include "platform/app/Runner.h"
 #include "platform/assets/AssetDatabase.h"
@@ -251,36 +252,58 @@ void BM_DrawBusyArena(benchmark::State& state)
 }
 BENCHMARK(BM_DrawBusyArena)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// A headless run of the shipped game on level, seeded, drawn off screen.
+Options RenderedOptions(int level)
+{
+    Options options;
+    options.Headless = true;
+    options.Level = level;
+    options.Seed = 1;
+    options.ContentDir = POPSHOT_CONTENT_DIR;
+    options.Screenshot = "unused.png";
+    return options;
+}
+
+// The shipped game booted with the off-screen renderer drawing its frames.
+struct RenderedRun {
+    std::unique_ptr<OffscreenContext> context;
+    std::unique_ptr<Runner> runner;
+    Renderer* renderer = nullptr;
+
+    bool Boot(const Options& options, std::string& error)
+    {
+        runner = std::make_unique<Runner>(options);
+        context = OffscreenContext::Create(kWidth, kHeight, error);
+        if (!context || !runner->Boot(game::RegisterGame, error))
+            return false;
+        // With a GL context current, the platform installs the renderer itself.
+        renderer = runner->GetEngine().GetSystem<Renderer>();
+        if (!renderer) {
+            error = "no renderer";
+            return false;
+        }
+        renderer->SetTarget(context->Framebuffer(), kWidth, kHeight);
+        return true;
+    }
+};
+
 // Whole frames of the shipped level 10 played by the bot with the off-screen renderer on: the
 // thread's CPU for update, physics and drawing together, as shares of the 16.7 ms budget. Spikes
 // matter as much as the typical frame, so the 99th percentile and the worst frame are reported.
 void BM_WholeFrameLevel10(benchmark::State& state)
 {
     for (auto _ : state) {
-        std::unique_ptr<OffscreenContext> context;
-        Options options;
-        options.Headless = true;
+        Options options = RenderedOptions(10);
         options.Autoplay = true;
-        options.Level = 10;
         options.LastLevel = 10;
-        options.Seed = 1;
-        options.ContentDir = POPSHOT_CONTENT_DIR;
-        options.Screenshot = "unused.png";
-        Runner runner(options);
+        RenderedRun rendered;
         std::string error;
-        context = OffscreenContext::Create(kWidth, kHeight, error);
-        if (!context || !runner.Boot(game::RegisterGame, error)) {
+        if (!rendered.Boot(options, error)) {
             state.SkipWithError(error.c_str());
             return;
         }
-        // With a GL context current, the platform installs the renderer itself.
+        Runner& runner = *rendered.runner;
         Engine& engine = runner.GetEngine();
-        Renderer* renderer = engine.GetSystem<Renderer>();
-        if (!renderer) {
-            state.SkipWithError("no renderer");
-            return;
-        }
-        renderer->SetTarget(context->Framebuffer(), kWidth, kHeight);
         std::vector<double> frames;
         double peakMegabytes = 0.0;
         // Where the worst frames fall, so a spike can be found again (frame index: 60 per second).
@@ -336,50 +359,61 @@ void BM_SwellOnTheCpu(benchmark::State& state)
 }
 BENCHMARK(BM_SwellOnTheCpu)->Unit(benchmark::kMillisecond);
 
-// The shop screen: the frame that opens it (its three pages and 27 items built, filled from the
-// catalogue and laid out; the first open of the run apart, as it also reads the template) and every
-// frame of a flick to the next page, each the thread's CPU for update and drawing, as shares of the
-// 16.7 ms budget. Run it with GALLIUM_NOOP=1 as above.
+// The shop screen as a player opens it: the shipped game started fresh (level 1, a temporary data
+// folder), its start screen left idle for a few seconds, then a tap on SHOP. Reported: the frames
+// that open the shop (its three pages and 27 items built, filled from the catalogue and laid out)
+// the first time in the process and on later opens, and every frame of a flick to the next page,
+// each the main thread's CPU for update and drawing, as shares of the 16.7 ms budget. Work handed
+// to a worker thread is not the frame's. Run it with GALLIUM_NOOP=1 as above.
 void BM_ShopOpenAndSwipe(benchmark::State& state)
 {
+    RenderedRun rendered;
     std::string error;
-    std::unique_ptr<OffscreenContext> context = OffscreenContext::Create(kWidth, kHeight, error);
-    if (!context) {
+    if (!rendered.Boot(RenderedOptions(1), error)) {
         state.SkipWithError(error.c_str());
         return;
     }
-    Engine engine;
-    RegisterPlatform(engine.GetRegistry());
-    game::RegisterGame(engine.GetRegistry());
-    AssetDatabase& assets = engine.AddSystem(std::make_unique<AssetDatabase>(engine, POPSHOT_CONTENT_DIR));
-    engine.Statics<Environment>().ContentDir = POPSHOT_CONTENT_DIR;
-    InstallPlatform(engine);
-    engine.GetInput().SetScreenSize({kWidth, kHeight});
-    Renderer& renderer = *engine.GetSystem<Renderer>();
-    renderer.SetTarget(context->Framebuffer(), kWidth, kHeight);
-    GameObject& camera = engine.CreateObject("Camera");
-    camera.SetTag("MainCamera");
-    camera.AddComponent<Camera>();
-    // The engine's step draws the frame itself: update, layout and drawing, as a player's frame.
+    Runner& runner = *rendered.runner;
+    Engine& engine = runner.GetEngine();
+    Renderer* renderer = rendered.renderer;
     const auto frame = [&] {
         const double before = ThreadSeconds();
-        engine.Step(Time::kTicksPerSecond / 60);
+        runner.RunFrames(1);
         const double milliseconds = (ThreadSeconds() - before) * 1000.0;
-        context->ReadPixels();
+        rendered.context->ReadPixels();
         return milliseconds;
     };
-    frame();
+    const auto centreOf = [&](GameObject& object) { return object.GetComponent<RectTransform>()->ScreenRect().Center(); };
+    // A tap: the button answers as the finger lifts; returns the worst of that frame and the next.
+    const auto tap = [&](glm::vec2 at) {
+        engine.GetInput().PressFinger(0, at);
+        frame();
+        engine.GetInput().ReleaseFinger(0);
+        return std::max(frame(), frame());
+    };
+    for (int i = 0; i < 60 * 4; ++i)
+        frame();
+    GameObject* entry = engine.Find("ShopButton");
+    if (!entry || !entry->ActiveInHierarchy()) {
+        state.SkipWithError("no shop button on the start screen");
+        return;
+    }
+    const glm::vec2 shopButton = centreOf(*entry);
+    // The first open is the player's first in this process; whether the template was read ahead
+    // while the start screen idled is part of what it measures.
+    const game::SkinEtryButton* button = entry->GetComponent<game::SkinEtryButton>();
+    state.counters["read_ahead"] = button && button->IsShopReadAhead() ? 1 : 0;
     double firstOpen = 0.0, open = 0.0, swipeWorst = 0.0, swipeTotal = 0.0;
     std::int64_t opened = 0, swipeFrames = 0;
     int drawCalls = 0;
     for (auto _ : state) {
-        const double before = ThreadSeconds();
-        GameObject* shop = assets.Instantiate("ui/ShopScreen");
-        const double building = (ThreadSeconds() - before) * 1000.0;
-        const double first = building + frame();
         // The scroller lays out its pages 0.02 s in: those frames open the shop too.
-        const double opening = std::max({first, frame(), frame()});
-        // The first open also reads and parses the template; later ones build from the parsed tree.
+        const double opening = std::max({tap(shopButton), frame(), frame()});
+        GameObject* shop = engine.Find("ShopScreen");
+        if (!shop) {
+            state.SkipWithError("SHOP opened nothing");
+            return;
+        }
         double& worstOpen = opened == 0 ? firstOpen : open;
         worstOpen = std::max(worstOpen, opening);
         ++opened;
@@ -391,7 +425,7 @@ void BM_ShopOpenAndSwipe(benchmark::State& state)
             worst = std::max(worst, frame());
         }
         engine.GetInput().ReleaseFinger(0);
-        drawCalls = renderer.Stats().DrawCalls;
+        drawCalls = renderer->Stats().DrawCalls;
         for (int i = 0; i < 60; ++i) {
             const double milliseconds = frame();
             worst = std::max(worst, milliseconds);
@@ -400,8 +434,9 @@ void BM_ShopOpenAndSwipe(benchmark::State& state)
         }
         swipeWorst = std::max(swipeWorst, worst);
         state.SetIterationTime((opening + worst) / 1000.0);
-        engine.Destroy(*shop);
-        frame();
+        tap(centreOf(shop->GetTransform().Find("Header/Back")->Owner()));
+        for (int i = 0; i < 10; ++i)
+            frame();
     }
     state.counters["first_open_ms"] = firstOpen;
     state.counters["first_open_of_budget"] = firstOpen / kBudgetMilliseconds;

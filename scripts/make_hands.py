@@ -2,9 +2,10 @@
 """Writes the player's hands: palms, fingers, thumbs and short sleeves made of primitives, and the
 throw and idle clips that keep them in the lower right of the screen.
 
-Only the hands' own shapes and the Idle and Throw clips are rewritten; everything else in
-content/templates/shooting/PlayerHands.json and content/data/shooting/HandsAnimator.json (the
-shooting components, the syringe's anchor, a weapon template, the gun clips) stays as it is.
+Only the hands' own shapes, the Idle and Throw clips and the throw mode's aim are rewritten;
+everything else in content/templates/shooting/PlayerHands.json and
+content/data/shooting/HandsAnimator.json (the other shooting fields, the syringe's anchor, a weapon
+template, the gun clips) stays as it is.
 
 Usage: scripts/make_hands.py content"""
 import json, os, sys
@@ -65,6 +66,9 @@ IDLE = {"Name": "Idle", "Length": 2.0, "Loop": True, "Channels": [
     {"Path": "RightHand", "Property": "Position", "Y": keys((0, 0), (1, 0.008), (2, 0))},
     {"Path": "LeftHand", "Property": "Position", "Y": keys((0, 0.006), (1, -0.004), (2, 0.006))},
     {"Path": "RightHand", "Property": "Rotation", "X": keys((0, 0), (1, -2), (2, 0))}]}
+# A tap aims at what the finger is on: the camera ray's first hit on an injectable collider,
+# however far; only a tap on nothing falls back to the point RayDistance along the ray.
+THROW_AIM = {"UseHybrideDistance": True}
 # Where each hand rests under the camera's hands object.
 REST = {"RightHand": [0.012, -0.012, 0], "LeftHand": [-0.2, -0.06, -0.02]}
 
@@ -75,6 +79,9 @@ def main(root):
     hands_path = os.path.join(root, "templates/shooting/PlayerHands.json")
     with open(hands_path) as f:
         hands = json.load(f)
+    for component in hands["components"]:
+        if component["type"] == "ShootLogicSimple":
+            component.update(THROW_AIM)
     for node in hands["children"]:
         if node.get("name") not in REST:
             continue

@@ -288,16 +288,19 @@ def wire_main_scene():
 
 def wire_start_screen(screen):
     replace_component(find(screen, "Hint"), {"type": "StartUITutorialDisable", "DisableLevels": []})
-    icon = node("PowerUpIcon", (-150, 420), (230, 230), active=False, lo=(1, 0.5),
-                components=[image(GREEN), click("StartPWIconClicker", "OnClickedAds", "PowerUpIcon"), {"type": "PressPunch"},
+    # The icon's two looks carry its card, so without an advert it goes grey like every advert button.
+    advert = node("Advert", components=[image(GREEN, target=False)], lo=(0, 0), hi=(1, 1),
+                  children=[node("AdIcon", (70, -70), (80, 80), [image(WHITE, "Icons/Advert", False)])])
+    no_video = node("NoVideo", components=[image(GREY, target=False)], lo=(0, 0), hi=(1, 1), active=False,
+                    children=[label("Label", "NO VIDEO YET", 30, (0, -82), (220, 50), SOFT)])
+    icon = node("PowerUpIcon", (-150, 290), (230, 230), active=False, lo=(1, 0.5),
+                components=[image([1, 1, 1, 0]), click("StartPWIconClicker", "OnClickedAds", "PowerUpIcon"), {"type": "PressPunch"},
                             {"type": "PulseScale", "Amount": 0.05, "Rate": 1.4},
                             {"type": "StartPWIconClicker", "Location": "StartRVPWIcon", "img": "PowerUpIcon/Picture",
                              "ButtonsData": "PowerUpIcon"},
-                            {"type": "OfflineOnlineButtonClicked", "NormalAds": "PowerUpIcon/AdIcon",
+                            {"type": "OfflineOnlineButtonClicked", "NormalAds": "PowerUpIcon/Advert",
                              "NoInternetAds": "PowerUpIcon/NoVideo"}],
-                children=[node("Picture", (0, 20), (150, 150), [image(WHITE, "Icons/Syringe", False)]),
-                          node("AdIcon", (70, -70), (80, 80), [image(WHITE, "Icons/Advert", False)]),
-                          node("NoVideo", (0, -80), (220, 60), [text("NO VIDEO", 34, SOFT)], active=False)])
+                children=[advert, no_video, node("Picture", (0, 20), (150, 150), [image(WHITE, "Icons/Syringe", False)])])
     replace_child(screen, icon)
 
 
@@ -312,7 +315,8 @@ def wire_win_screen(screen):
 def wire_hint_levels():
     hints = {
         "levels/Level1": ("TAP AN ENEMY TO THROW", [0, 1.0, 12]),
-        "levels/Level2": ("HEADSHOTS BURST FASTEST", [0, 1.0, 12]),
+        # The camera of its start platform looks a little to the left, and the longer line must fit the screen.
+        "levels/Level2": ("HEADSHOTS BURST FASTEST", [-1.2, 1.0, 12]),
     }
     for key, (words, place) in hints.items():
         patch(key, lambda level: replace_child(level, {"name": "Tutorial",

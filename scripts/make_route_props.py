@@ -65,12 +65,13 @@ def road_sign(side):
     arrow_x = -1 if side == "Left" else 1
     board = mesh("Board", "Box", "SignBoard", (0, 2.3, 0), scale=(1.7, 0.8, 0.12), layer=HIT)
     board["components"] += [{"type": "BoxCollider"}, {"type": "RoadSign", "anim": "."}]
+    # The arrow's shaft and head and the road's name, in the board's units (the board is scaled). The
+    # name sits on the board, not under it: a player taps the word, and only the board takes darts.
     board["children"] = [
-        # The arrow's shaft and head, in the board's units (the board is scaled).
-        mesh("Shaft", "Box", "SignArrow", (arrow_x * 0.05, 0, -0.6), scale=(0.5, 0.22, 0.2)),
-        mesh("Head", "Cone", "SignArrow", (arrow_x * 0.34, 0, -0.6), (0, 0, -90 * arrow_x), (0.5, 0.3, 0.4)),
-        {"name": "Label", "position": [0, -0.85, -0.6], "components": [
-            {"type": "WorldText", "Text": side.upper(), "Size": 0.32, "Color": "#2B2D42"}]}]
+        mesh("Shaft", "Box", "SignArrow", (arrow_x * 0.05, 0.22, -0.6), scale=(0.5, 0.16, 0.2)),
+        mesh("Head", "Cone", "SignArrow", (arrow_x * 0.34, 0.22, -0.6), (0, 0, -90 * arrow_x), (0.3, 0.3, 0.4)),
+        {"name": "Label", "position": [0, -0.28, -0.6], "components": [
+            {"type": "WorldText", "Text": side.upper(), "Size": 0.26, "Color": "#2B2D42"}]}]
     return {"name": "Sign" + side, "components": [{"type": "Animator", "Controller": "route/SignAnimator", "IkPass": False}],
             "children": [mesh("Post", "Cylinder", "SignPost", (0, 1.0, 0), scale=(0.14, 1.0, 0.14)), board]}
 
@@ -91,6 +92,13 @@ def boat_animator():
                                                                                [INFLATE_SECONDS, 1]]}]}]}
 
 
+def boat_aim():
+    """What a tap's aiming ray finds on the flat boat: a trigger on the hit layer just inside the hull's
+    box, so the dart, flying at the point found, meets the hull on its way there."""
+    return {"name": "Aim", "layer": HIT, "components": [
+        {"type": "BoxCollider", "IsTrigger": True, "Center": [0, 0.1, 0.025], "Size": [2.0, 0.16, 0.8]}]}
+
+
 def boat():
     """Long along its X axis; a level turns it to lie along the route."""
     hull = mesh("Hull", "Prop/Boat", "Boat")
@@ -103,8 +111,10 @@ def boat():
         # What the rider's trigger touches to climb in.
         {"type": "BoxCollider", "IsTrigger": True, "Center": [0, 0.4, 0], "Size": [2.3, 1.0, 1.1]},
         {"type": "Animator", "Controller": "route/BoatAnimator", "IkPass": False},
-        {"type": "Boat", "skined": "Hull", "anim": "."}],
-        "children": [hull]}
+        # Blown up, the boat is no target: taps past it (at what rides on after it) reach what they are on.
+        {"type": "Boat", "skined": "Hull", "anim": ".",
+         "OnInflareFinished": [{"target": "Aim", "component": "GameObject", "method": "SetActive", "arg": False}]}],
+        "children": [hull, boat_aim()]}
 
 
 def chevrons(material, count=3):

@@ -107,12 +107,12 @@ def rate_us():
     return "RateUsPopUp", root("RateUsPopUp", 100, [{"type": "RateUsOwnPupUp"}], [panel])
 
 
-def field_row(name, caption, y, field_name, action, method):
+def field_row(name, caption, y, field_name, action, method, hint="tap"):
     field = node(field_name, [rect(pos=(40, 0), size=(260, 120)), {"type": "Image", "Color": WHITE},
                               {"type": "InputField", "ContentType": "IntegerNumber", "CharacterLimit": 6,
                                "TextComponent": "Panel/%s/%s/Text" % (name, field_name),
                                "Placeholder": "Panel/%s/%s/Placeholder" % (name, field_name)}],
-                 [label("Text", "", 60, INK), label("Placeholder", "tap", 48, [0.5, 0.5, 0.55, 1])])
+                 [label("Text", "", 60, INK), label("Placeholder", hint, 48, [0.5, 0.5, 0.55, 1])])
     go = button("Go", action, (300, 0), (220, 120), call("TestingUIHelpper", method), font=52)
     return node(name, [rect(pos=(0, y), size=(860, 130))],
                 [label("Caption", caption, 52, WHITE, pos=(-270, 0), box=(320, 110), align="MiddleLeft"), field, go])
@@ -125,7 +125,7 @@ def qa_menu():
                  [label("Title", "QA MENU", 84, GOLD, pos=(0, 600), box=(800, 110)),
                   field_row("Level", "LEVEL", 440, "LevelField", "GO", "ClickedSetLevel"),
                   field_row("Skin", "SKIN", 280, "SkinField", "SET", "ClickedSetSkin"),
-                  field_row("PowerUp", "POWER-UP", 120, "PowerUpField", "SET", "ClickedSetPW"),
+                  field_row("PowerUp", "POWER-UP", 120, "PowerUpField", "SET", "ClickedSetPW", hint="1-5"),
                   label("GroupCaption", "PIN TEST GROUP", 48, WHITE, pos=(0, -20), box=(800, 70)),
                   node("Groups", [rect(pos=(0, -120), size=(860, 130))], groups),
                   button("Fps", "FPS ON", (-290, -290), (270, 120), call("TestingUIHelpper", "ClickedFpsButton"), color=SLATE,

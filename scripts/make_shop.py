@@ -124,9 +124,9 @@ def page(name, caption, card, kind, first):
     return node(name, components, [grid])
 
 
-def advert_look(colour, caption, icon_colour):
+def advert_look(caption):
     return [
-        node("Icon", [rect((0, 0.5), pos=(70, 0), size=(84, 84)), image(icon_colour, "Icons/Advert", aspect=True)]),
+        node("Icon", [rect((0, 0.5), pos=(70, 0), size=(84, 84)), image(WHITE, "Icons/Advert", aspect=True)]),
         label("Caption", caption, 52, WHITE, rect((0, 0), (1, 1), (50, 0), (-110, 0))),
     ]
 
@@ -147,8 +147,9 @@ def footer_buttons(name, kind):
     if kind == "ShopPageRare":
         extra.append({"type": "MoneyGoCookyAnimation", "GoPosition": "Header/CoinCounter/Icon", "ParticleObject": "ui/Coin"})
     advert = button("Advert", rect((0.73, 0.5), pos=(0, 0), size=(470, 150)), [0, 0, 0, 0], [call(page_path, kind, "ClickedAdd")], [
-        node("Online", [stretch(), image(BLUE, "Rounded")], advert_look(BLUE, caption, WHITE)),
-        node("Offline", [stretch(), image(GREY, "Rounded")], advert_look(GREY, "NO INTERNET", [0.7, 0.7, 0.75, 1])),
+        node("Online", [stretch(), image(BLUE, "Rounded")], advert_look(caption)),
+        # Without an advert it looks like every other advert button: grey, no advert icon.
+        node("Offline", [stretch(), image(GREY, "Rounded")], [label("Caption", "NO VIDEO YET", 48, [1, 1, 1, 0.85])]),
     ], extra)
     return node(f"{name}Buttons", [stretch()], [buy, advert], active=name == "Common")
 

@@ -62,6 +62,10 @@ void BalonObjective::Prepare()
     for (const engine::Ref<BallonBase>& balloon : OllBalons)
         if (balloon)
             balloon->Killed.AddListener(*this, [this] { OnBalonKilled(); });
+    // Darts reach the field from the ride: one popped to the last before the player got here would
+    // leave the finale waiting for a pop that never comes.
+    if (!OllBalons.empty())
+        OnBalonKilled();
 }
 
 void BalonObjective::RecalculateSyrings()
@@ -133,7 +137,12 @@ void BalonObjective::SiringsWasFinished()
     Invoke("FinishGame", DelayToWin);
 }
 
-void BalonObjective::FinishGame() { FinaleEnd::Finish(*this, EnableInterstitial); }
+void BalonObjective::FinishGame()
+{
+    if (MainUISetter* display = MainUISetter::Instance())
+        display->SettleMoreDarts();
+    FinaleEnd::Finish(*this, EnableInterstitial);
+}
 
 void BalonObjective::SentFinishGame() { FinaleEnd::Finish(*this, false); }
 

@@ -89,6 +89,12 @@ void MainUISetter::DisableMoreDartsUI()
         offer->Disable();
 }
 
+void MainUISetter::SettleMoreDarts()
+{
+    if (MoreBallonsUI* offer = MoreDartsUI.Get())
+        offer->PayOwed();
+}
+
 void MainUISetter::MoneyIsFinish(BalonObjective& objective)
 {
     if (RemaningShootsBalonUI* counter = RemaningShootsBalonUI::Instance()) {

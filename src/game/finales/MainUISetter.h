@@ -38,6 +38,8 @@ public:
     void DisableHelicopterFinish();
     void EnableMoreDartsUI(BalonObjective& objective);
     void DisableMoreDartsUI();
+    // The finish has begun: darts of a watched advert still flying in are added now.
+    void SettleMoreDarts();
     void MoneyIsFinish(BalonObjective& objective);
     void DisableMidCounter() {}
 

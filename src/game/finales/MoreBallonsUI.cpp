@@ -35,15 +35,40 @@ void MoreBallonsUI::OnRewardedAdsResult(bool isSuccess)
     if (!isSuccess || rewarded_)
         return;
     rewarded_ = true;
+    owed_ = kDartsPerAdvert;
     if (ClickInvoke* analytics = ClickInvoke::Instance())
         analytics->RVWatchedEvent(kPlacementMoreDartsFinish);
-    if (BalonObjective* objective = Objective.Get())
-        for (int dart = 0; dart < kDartsPerAdvert; ++dart)
-            objective->AddOneSiring();
-    if (HeadshootAnimationUI* icons = Animation.Get())
-        icons->PLayMultipleOnScreen(kDartsPerAdvert, [] {});
+    HeadshootAnimationUI* icons = Animation.Get();
+    if (icons && icons->Object().ActiveInHierarchy()) {
+        const engine::Ref<MoreBallonsUI> self(this);
+        icons->PLayMultipleOnScreen(kDartsPerAdvert, [self] {
+            if (MoreBallonsUI* offer = self.Get())
+                offer->LandOne();
+        });
+    } else {
+        PayOwed();
+    }
     Disable();
 }
+
+void MoreBallonsUI::LandOne()
+{
+    if (owed_ <= 0)
+        return;
+    --owed_;
+    // A finale going with its scene has nothing left to add darts to.
+    if (BalonObjective* objective = Objective.Get(); objective && !objective->Object().IsDestroyed())
+        objective->AddOneSiring();
+}
+
+void MoreBallonsUI::PayOwed()
+{
+    while (owed_ > 0)
+        LandOne();
+}
+
+// Icons still in the air when the offer goes would never find it again.
+void MoreBallonsUI::OnDestroy() { PayOwed(); }
 
 void MoreBallonsUI::Disable() { Object().SetActive(false); }
 

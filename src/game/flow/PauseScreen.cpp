@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/core/Transform.h"
 #include "platform/input/Input.h"
 #include "platform/reflect/Registry.h"
 
@@ -16,6 +17,16 @@ void PauseScreen::Awake()
 {
     SetInstance(this);
     ShowPanel(false);
+}
+
+// The level's finale displays join the HUD after the panel; drawn later, they would sit on top of it.
+void PauseScreen::Start()
+{
+    if (!Panel)
+        return;
+    engine::Transform& panel = Panel->GetTransform();
+    if (const engine::Transform* parent = panel.Parent())
+        panel.SetSiblingIndex(parent->ChildCount());
 }
 
 void PauseScreen::OnEnable()
@@ -45,9 +56,11 @@ void PauseScreen::Update()
         Pause();
 }
 
+// A game already frozen by a pop-up or the QA menu is theirs to give back: a pause on top would
+// find 0 and hand a frozen game back on resume, after the pop-up had let the game run behind it.
 void PauseScreen::Pause()
 {
-    if (paused_)
+    if (paused_ || engine::Time::TimeScale() == 0.0f)
         return;
     paused_ = true;
     foundTimeScale_ = engine::Time::TimeScale();

@@ -20,6 +20,7 @@ public:
     engine::Ref<engine::GameObject> Panel;
 
     void Awake() override;
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;

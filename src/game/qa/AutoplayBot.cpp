@@ -1,6 +1,5 @@
 #include "game/qa/AutoplayBot.h"
 
-#include "game/qa/BotBalloonFinale.h"
 #include "game/qa/BotFillFinale.h"
 
 #include <algorithm>
@@ -20,6 +19,7 @@
 #include "game/flow/RestartButton.h"
 #include "game/hud/HeadshootCounter.h"
 #include "game/persistence/GamePrefs.h"
+#include "game/powerups/UfoFlay.h"
 #include "game/qa/AutoplayBotPrompts.h"
 #include "game/results/LiderboardManager.h"
 #include "game/results/LoseUI.h"
@@ -35,6 +35,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/reflect/Registry.h"
 #include "platform/render/Camera.h"
@@ -64,6 +65,8 @@ constexpr float kRetargetSeconds = 2.5f;
 constexpr float kReleaseDelay = 0.23f;
 // A tap that has not released its dart after this long (game seconds) is tried again.
 constexpr float kRetapSeconds = 0.8f;
+// Past the aimed point the dart's line is followed this far into the target (metres).
+constexpr float kDartReach = 0.3f;
 // A few pixels of hand shake, drawn from the bot's own stream seeded by the run's seed.
 constexpr float kShakePixels = 4.0f;
 
@@ -217,6 +220,7 @@ void AutoplayBot::WatchRide()
         stops_.insert(mover->ActualArena.Get());
     CountDarts();
     WatchFinale();
+    balloons_.Watch(GetEngine());
     hazards_.NotePowerUp(dartInHand_.Get());
     if (!settings_.HoldFire) {
         Aim();
@@ -451,29 +455,14 @@ void AutoplayBot::Aim()
     const glm::vec3 from = ReleasePoint(*mode);
     hazards_.Survey(GetEngine());
     std::optional<glm::vec2> point;
-    if (const std::optional<glm::vec3> prop = hazards_.PickTarget(GetEngine(), from, now, aimed_))
-        point = TapPointAt(*prop, nullptr, *mode);
-    if (CharacterPartController* part = point ? nullptr : PickTarget(from)) {
-        point = TapPointAt(part->Parts.front()->GetTransform().Position(), part->GetComponentInParent<Enemy>(), *mode);
-        if (point)
-            aimed_.Aimed(part, now, kRetargetSeconds);
-    }
-    if (!point)
-        if (const std::optional<glm::vec3> shield = hazards_.ShieldToBreak(GetEngine(), from, now, aimed_))
-            point = TapPointAt(*shield, nullptr, *mode);
-    if (!point)
-        if (const auto route = routes_.Target([this, now](const void* target) { return aimed_.Fresh(target, now); })) {
-            point = TapPointAt(route->first, nullptr, *mode);
-            if (point)
-                aimed_.Aimed(route->second, now, kRetargetSeconds);
-        }
-    if (!point)
-        if (const auto finale = FinaleTarget()) {
-            point = TapPointAt(finale->first, nullptr, *mode);
-            if (point)
-                aimed_.Aimed(finale->second, now, kRetargetSeconds);
-        }
-    if (!point)
+    const BotThrow thrown = [&](const BotTarget& target) {
+        point = TapPointAt(target, *mode);
+        return point.has_value();
+    };
+    const bool aimed = hazards_.PickTarget(GetEngine(), from, now, aimed_, thrown) || AimAtEnemy(from, now, thrown) ||
+                       hazards_.ShieldToBreak(GetEngine(), now, aimed_, thrown) || routes_.Target(now, aimed_, thrown) ||
+                       balloons_.PickTarget(GetEngine(), now, aimed_, thrown) || BotFillFinale::Throw(GetEngine(), thrown);
+    if (!aimed)
         return;
     aimedDart_ = mode->CurentBullet;
     aimedDartTime_ = now;
@@ -499,36 +488,60 @@ void AutoplayBot::WatchRelease(const ShootLogicSimple* mode)
         lastHeldFromCamera_ = camera->GetTransform().InverseTransformPoint(held->GetTransform().Position());
 }
 
-// The walking enemy nearest the rider, and its best part that no dart is already on its way to and
-// that no hostage or shield stands in front of.
-CharacterPartController* AutoplayBot::PickTarget(const glm::vec3& from)
+// The walking enemies' living parts that no dart is already on its way to and that no hostage or
+// shield stands in front of (bar enemies a UFO is taking), the nearest enemy's best part (head,
+// body, then limbs) tried first.
+bool AutoplayBot::AimAtEnemy(const glm::vec3& from, float now, const BotThrow& thrown)
 {
     const Player* player = Player::Instance();
     if (!player)
-        return nullptr;
+        return false;
     const glm::vec3 rider = player->GetTransform().Position();
-    const float now = engine::Time::GameTime();
-    CharacterPartController* best = nullptr;
-    float bestScore = 0.0f;
+    struct Choice {
+        CharacterPartController* part;
+        BotTarget target;
+        float score;
+    };
+    std::vector<Choice> choices;
+    // An enemy a UFO has come for is left to it: its pull would bend a dart's flight anywhere.
+    std::set<const Enemy*> taken;
+    for (const UfoFlay* ufo : GetEngine().FindComponents<UfoFlay>())
+        taken.insert(ufo->AtackingEnemy.Get());
     for (Enemy* enemy : GetEngine().FindComponents<Enemy>()) {
-        if (!enemy->isAlive || !enemy->NeedMove || !enemy->Parts || !enemy->Parts->Alive)
+        if (!enemy->isAlive || !enemy->NeedMove || !enemy->Parts || !enemy->Parts->Alive || taken.count(enemy))
             continue;
         const float distance = glm::distance(enemy->GetTransform().Position(), rider);
+        const glm::vec3 walk = Walk(*enemy);
         for (CharacterPartController* part : enemy->Object().GetComponentsInChildren<CharacterPartController>()) {
-            if (!part->IsAlive || part->Parts.empty() || !part->Parts.front())
+            if (!part->IsAlive || part->Parts.empty() || !part->Parts.front() || !aimed_.Fresh(part, now))
                 continue;
-            if (!aimed_.Fresh(part, now))
+            const BotTarget zone = BotTarget::On(part->Parts.front()->Object(), walk);
+            if (hazards_.Blocked(from, zone.Point))
                 continue;
-            if (hazards_.Blocked(from, part->Parts.front()->GetTransform().Position()))
-                continue;
-            const float score = distance + 100.0f * static_cast<float>(Priority(part->PartType));
-            if (!best || score < bestScore) {
-                best = part;
-                bestScore = score;
-            }
+            choices.push_back({part, {zone.Point, &enemy->Object(), walk, true}, distance + 100.0f * static_cast<float>(Priority(part->PartType))});
         }
     }
-    return best;
+    std::stable_sort(choices.begin(), choices.end(), [](const Choice& a, const Choice& b) { return a.score < b.score; });
+    for (const Choice& choice : choices) {
+        if (!thrown(choice.target))
+            continue;
+        aimed_.Aimed(choice.part, now, kRetargetSeconds);
+        return true;
+    }
+    return false;
+}
+
+// How fast an enemy walks at the rider; one that has stopped to attack stands.
+glm::vec3 AutoplayBot::Walk(const Enemy& enemy) const
+{
+    const Player* player = Player::Instance();
+    if (!player)
+        return glm::vec3(0.0f);
+    const glm::vec3 towards = player->GetTransform().Position() - enemy.GetTransform().Position();
+    const glm::vec3 flat(towards.x, 0.0f, towards.z);
+    if (glm::length(flat) <= enemy.ShootDistance)
+        return glm::vec3(0.0f);
+    return glm::normalize(flat) * enemy.MoveSpeed;
 }
 
 // Where the next dart leaves the hand, seen from the camera as the last release showed it.
@@ -541,55 +554,59 @@ glm::vec3 AutoplayBot::ReleasePoint(const ShootLogicSimple& mode) const
     return dart ? dart->GetTransform().Position() : glm::vec3(0.0f);
 }
 
-// The dart flies from the hand towards the point RayDistance along the tap's camera ray, so the
-// tap goes where that ray meets the line from the dart to where the target will be when it arrives
-// (a walking enemy is led for its walk).
-std::optional<glm::vec2> AutoplayBot::TapPointAt(glm::vec3 target, const Enemy* walker, const ShootLogicSimple& mode) const
+// The dart flies from the hand at what the tap's camera ray meets first on the hit layer. So the
+// tap goes on the point where the dart's line from the hand to the target (led for the time the
+// dart takes, or else where it is now) enters it: the dart then meets it head on rather than
+// grazing the side the camera sees. None when the camera ray through that point or the dart's
+// line would meet something else first, or the camera ray nothing, or when a dart that missed
+// would fly on into a fork's sign.
+std::optional<glm::vec2> AutoplayBot::TapPointAt(const BotTarget& target, const ShootLogicSimple& mode) const
 {
     const engine::Camera* camera = engine::Camera::Main();
     const Bulet* dart = mode.CurentBullet.Get();
-    if (!camera || !dart)
+    if (!camera || !dart || !target.Body)
         return std::nullopt;
     const glm::vec3 from = ReleasePoint(mode);
-    if (const Enemy* enemy = walker; enemy && Player::Instance()) {
-        const glm::vec3 towards = Player::Instance()->GetTransform().Position() - enemy->GetTransform().Position();
-        const glm::vec3 flat(towards.x, 0.0f, towards.z);
-        const float mass = dart->rig ? dart->rig->Mass : 1.0f;
-        const float speed = mass > 0.0f ? dart->FlayForce / mass : 0.0f;
-        if (glm::length(flat) > enemy->ShootDistance && speed > 0.0f) {
-            const float flight = glm::distance(from, target) / speed + kReleaseDelay;
-            target += glm::normalize(flat) * enemy->MoveSpeed * flight;
-        }
-    }
-    const glm::vec3 eye = camera->GetTransform().Position();
-    const glm::vec3 line = target - from;
-    // |from + t·line − eye| = RayDistance, the far root: the point on the dart's line that far from the eye.
-    const glm::vec3 offset = from - eye;
-    const float a = glm::dot(line, line);
-    const float b = 2.0f * glm::dot(offset, line);
-    const float c = glm::dot(offset, offset) - mode.RayDistance * mode.RayDistance;
-    const float discriminant = b * b - 4.0f * a * c;
-    const glm::vec3 aim = a > 0.0f && discriminant >= 0.0f ? from + line * ((-b + std::sqrt(discriminant)) / (2.0f * a)) : target;
-    const glm::vec3 screen = camera->WorldToScreenPoint(aim);
-    const glm::vec2 size = engine::Input::ScreenSize();
-    if (screen.z <= 0.0f || screen.x < 0.0f || screen.y < 0.0f || screen.x > size.x || screen.y > size.y)
-        return std::nullopt;
+    const float mass = dart->rig ? dart->rig->Mass : 1.0f;
+    const float speed = mass > 0.0f ? dart->FlayForce / mass : 0.0f;
+    const float flight = speed > 0.0f ? glm::distance(from, target.Point) / speed + kReleaseDelay : 0.0f;
     std::uniform_real_distribution<float> pixels(-kShakePixels, kShakePixels);
     const float shakeX = pixels(shake_.generator);
     const glm::vec2 shake(shakeX, pixels(shake_.generator));
-    return glm::vec2(screen.x, screen.y) + shake;
+    const glm::vec2 size = engine::Input::ScreenSize();
+    for (const glm::vec3& aim : {target.Point + target.Velocity * flight, target.Point}) {
+        engine::RaycastHit hit;
+        // Only trigger volumes, or nothing yet where a walker is led to, lie on the dart's line to it.
+        const bool lineMeets = Meets(from, aim - from, glm::distance(from, aim) + kDartReach, false, hit);
+        if (lineMeets && !IsTarget(hit, target))
+            continue;
+        const glm::vec3 screen = camera->WorldToScreenPoint(lineMeets ? hit.Point : aim);
+        const glm::vec2 tap = glm::vec2(screen.x, screen.y) + shake;
+        if (screen.z <= 0.0f || tap.x < 0.0f || tap.y < 0.0f || tap.x > size.x || tap.y > size.y)
+            continue;
+        const engine::Ray ray = camera->ScreenPointToRay(tap);
+        if (Meets(ray.Origin, ray.Direction, engine::kInfiniteDistance, true, hit) && IsTarget(hit, target) &&
+            BotRoutes::SparesSigns(GetEngine(), from, hit.Point - from, target))
+            return tap;
+    }
+    return std::nullopt;
 }
 
-std::optional<std::pair<glm::vec3, const void*>> AutoplayBot::FinaleTarget() const
+bool AutoplayBot::Meets(const glm::vec3& origin, const glm::vec3& direction, float reach, bool hitTriggers, engine::RaycastHit& hit)
 {
-    const float now = engine::Time::GameTime();
-    const auto fresh = [this, now](const void* target) { return aimed_.Fresh(target, now); };
-    if (auto balloon = BotBalloonFinale::PickTarget(GetEngine(), fresh))
-        return balloon;
-    // The fill-up target takes every dart: a dose on its way does not make it wait.
-    if (const auto fill = BotFillFinale::Target(GetEngine()))
-        return std::make_pair(*fill, static_cast<const void*>(nullptr));
-    return std::nullopt;
+    const float length = glm::length(direction);
+    return length > 0.0f && engine::Physics::Raycast(origin, direction / length, reach, engine::Physics::GetMask({"NoCollision"}), hit, hitTriggers);
+}
+
+// The collider met belongs to the target, or to any living enemy where that will do.
+bool AutoplayBot::IsTarget(const engine::RaycastHit& hit, const BotTarget& target)
+{
+    if (!hit.Object)
+        return false;
+    if (hit.Object->GetTransform().IsChildOf(target.Body->GetTransform()))
+        return true;
+    const Enemy* met = target.AnyEnemy ? hit.Object->GetComponentInParent<Enemy>() : nullptr;
+    return met && met->isAlive;
 }
 
 // The earnings when the rider stops at the last arena, so the line can tell what the finale paid.

@@ -1,5 +1,4 @@
 #pragma once
-#include "game/qa/BotHelicopterFinale.h"
 #include <optional>
 #include <set>
 #include <string>
@@ -11,6 +10,9 @@
 #include "game/qa/AutoplayHazards.h"
 #include "game/qa/AutoplayOffers.h"
 #include "game/qa/BotAimMemory.h"
+#include "game/qa/BotBalloonFinale.h"
+#include "game/qa/BotHelicopterFinale.h"
+#include "game/qa/BotTarget.h"
 #include "game/qa/AutoplayShopper.h"
 #include "game/qa/BotRoutes.h"
 #include "platform/core/AutoplayDriver.h"
@@ -20,6 +22,7 @@
 namespace engine {
 class GameObject;
 class Transform;
+struct RaycastHit;
 }
 
 namespace game {
@@ -77,11 +80,13 @@ private:
     // Aiming: throws the waiting dart at a living enemy part through a tap on the screen.
     void Aim();
     void WatchRelease(const ShootLogicSimple* mode);
-    CharacterPartController* PickTarget(const glm::vec3& from);
+    bool AimAtEnemy(const glm::vec3& from, float now, const BotThrow& thrown);
+    glm::vec3 Walk(const Enemy& enemy) const;
     glm::vec3 ReleasePoint(const ShootLogicSimple& mode) const;
-    std::optional<glm::vec2> TapPointAt(glm::vec3 target, const Enemy* walker, const ShootLogicSimple& mode) const;
-    // A balloon or the fill-up target, when no enemy is left to aim at.
-    std::optional<std::pair<glm::vec3, const void*>> FinaleTarget() const;
+    std::optional<glm::vec2> TapPointAt(const BotTarget& target, const ShootLogicSimple& mode) const;
+    // The first collider on the hit layer along a ray.
+    static bool Meets(const glm::vec3& origin, const glm::vec3& direction, float reach, bool hitTriggers, engine::RaycastHit& hit);
+    static bool IsTarget(const engine::RaycastHit& hit, const BotTarget& target);
     void WatchFinale();
     std::string FinaleKind() const;
 
@@ -123,6 +128,7 @@ private:
     // Parts, balloons and props a dart is on its way to (the hazard picks share it).
     BotAimMemory aimed_;
     BotHelicopterFinale gunner_;
+    BotBalloonFinale balloons_;
     // The run's earnings when the rider reached the finale, or -1 before.
     int coinsBeforeFinale_ = -1;
     std::vector<std::string> lines_;

@@ -123,34 +123,35 @@ void AutoplayHazards::NotePowerUp(const Bulet* held)
 
 // Rockets in flight first (they hurt), then piggy banks not yet inflating (their arena waits for
 // them), then barrels among enough walking enemies to pay.
-std::optional<glm::vec3> AutoplayHazards::PickTarget(engine::Engine& engine, const glm::vec3& from, float now, BotAimMemory& aimed)
+bool AutoplayHazards::PickTarget(engine::Engine& engine, const glm::vec3& from, float now, BotAimMemory& aimed, const BotThrow& thrown)
 {
     const Player* player = Player::Instance();
     if (!player)
-        return std::nullopt;
+        return false;
     const glm::vec3 rider = player->GetTransform().Position();
-    const auto choose = [&](const void* target, const glm::vec3& at, float retarget) -> std::optional<glm::vec3> {
-        aimed.Aimed(target, now, retarget);
-        return at;
+    const auto take = [&](const void* prop, const engine::GameObject& body, float retarget) {
+        const BotTarget target = BotTarget::On(body);
+        if (Blocked(from, target.Point) || !thrown(target))
+            return false;
+        aimed.Aimed(prop, now, retarget);
+        return true;
     };
     for (PturBullet* rocket : engine.FindComponents<PturBullet>())
-        if (rocket->IsFlying() && aimed.Fresh(rocket, now) && !Blocked(from, rocket->GetTransform().Position()))
-            return choose(rocket, rocket->GetTransform().Position(), kHazardBotRocketRetarget);
-    for (PiggyCoinBonus* piggy : engine.FindComponents<PiggyCoinBonus>()) {
-        const glm::vec3 at = piggy->GetPosition() + glm::vec3(0.0f, 0.65f, 0.0f);
-        if (!piggy->Exploded && !piggy->IsInflating() && aimed.Fresh(piggy, now) && glm::distance(at, rider) < kHazardBotReach &&
-            !Blocked(from, at))
-            return choose(piggy, at, kHazardBotRetarget);
-    }
+        if (rocket->IsFlying() && aimed.Fresh(rocket, now) && take(rocket, rocket->Object(), kHazardBotRocketRetarget))
+            return true;
+    for (PiggyCoinBonus* piggy : engine.FindComponents<PiggyCoinBonus>())
+        if (!piggy->Exploded && !piggy->IsInflating() && aimed.Fresh(piggy, now) &&
+            glm::distance(piggy->GetPosition(), rider) < kHazardBotReach && take(piggy, piggy->Object(), kHazardBotRetarget))
+            return true;
     const std::vector<Enemy*> enemies = engine.FindComponents<Enemy>();
     for (TNT* barrel : engine.FindComponents<TNT>()) {
-        const glm::vec3 at = barrel->GetTransform().Position() + glm::vec3(0.0f, 0.65f, 0.0f);
+        const glm::vec3 at = barrel->GetTransform().Position();
         const auto near = std::count_if(enemies.begin(), enemies.end(), [&](const Enemy* enemy) { return WalksNear(*enemy, at, barrel->Radius); });
         if (!barrel->Exploded && barrel->CurentHealth >= barrel->MaxHealth && near >= kHazardBotBarrelCrowd && aimed.Fresh(barrel, now) &&
-            !Blocked(from, at))
-            return choose(barrel, at, kHazardBotRetarget);
+            take(barrel, barrel->Object(), kHazardBotRetarget))
+            return true;
     }
-    return std::nullopt;
+    return false;
 }
 
 void AutoplayHazards::Survey(engine::Engine& engine)
@@ -170,16 +171,18 @@ bool AutoplayHazards::Blocked(const glm::vec3& from, const glm::vec3& to) const
 }
 
 // When no part of any enemy can be reached around the shields, a shield that breaks is worth a dart.
-std::optional<glm::vec3> AutoplayHazards::ShieldToBreak(engine::Engine& engine, const glm::vec3& from, float now, BotAimMemory& aimed)
+bool AutoplayHazards::ShieldToBreak(engine::Engine& engine, float now, BotAimMemory& aimed, const BotThrow& thrown)
 {
     for (Armor* shield : engine.FindComponents<Armor>()) {
         const Enemy* bearer = shield->GetComponentInParent<Enemy>();
         if (!shield->DestroyOnShoot || !bearer || !bearer->NeedMove || !aimed.Fresh(shield, now))
             continue;
+        if (!thrown(BotTarget::On(shield->Object())))
+            continue;
         aimed.Aimed(shield, now, kHazardBotRetarget);
-        return shield->GetTransform().Position();
+        return true;
     }
-    return std::nullopt;
+    return false;
 }
 
 }

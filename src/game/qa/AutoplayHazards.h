@@ -1,11 +1,11 @@
 #pragma once
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <glm/vec3.hpp>
 
+#include "game/qa/BotTarget.h"
 #include "platform/core/Ref.h"
 
 namespace engine {
@@ -39,13 +39,13 @@ public:
 
     // Notes where the hostages and shields stand, once per aim (the checks below read it).
     void Survey(engine::Engine& engine);
-    // A prop worth a dart before any enemy part, seen from the dart's release point; it goes into the
-    // bot's aim memory, and props a dart is on its way to are passed over.
-    std::optional<glm::vec3> PickTarget(engine::Engine& engine, const glm::vec3& from, float now, BotAimMemory& aimed);
+    // Throws at a prop worth a dart before any enemy part, with a clear line from the dart's release
+    // point; it goes into the bot's aim memory, and props a dart is on its way to are passed over.
+    bool PickTarget(engine::Engine& engine, const glm::vec3& from, float now, BotAimMemory& aimed, const BotThrow& thrown);
     // A hostage or a shield stands too near the straight line from the release point to the target.
     bool Blocked(const glm::vec3& from, const glm::vec3& to) const;
-    // A breakable shield to shoot when nothing else can be reached.
-    std::optional<glm::vec3> ShieldToBreak(engine::Engine& engine, const glm::vec3& from, float now, BotAimMemory& aimed);
+    // Throws at a breakable shield, when nothing else can be reached.
+    bool ShieldToBreak(engine::Engine& engine, float now, BotAimMemory& aimed, const BotThrow& thrown);
 
 private:
     int powerUp_ = -1;

@@ -1,8 +1,10 @@
 #pragma once
-#include <functional>
-#include <optional>
+#include <map>
 
 #include <glm/vec3.hpp>
+
+#include "game/qa/BotTarget.h"
+#include "platform/core/Ref.h"
 
 namespace engine {
 class Engine;
@@ -10,16 +12,30 @@ class Engine;
 
 namespace game {
 
-// Whether a target may be aimed at again (no dart of the bot is still on its way to it).
-using BotIsFresh = std::function<bool(const void* target)>;
+class BalonObjective;
+class BallonBase;
+class BotAimMemory;
 
 // How the bot plays the balloon finale: dynamite first (its blast pops neighbours for free), then
-// multipliers, then plain balloons, each while no dart is already on its way to it.
+// multipliers, then plain balloons, each while no dart is already on its way to it. Drifting
+// balloons are watched from frame to frame and led for the dart's flight.
 class BotBalloonFinale {
 public:
     static bool Present(const engine::Engine& engine);
-    // The world point to throw at next and the balloon it belongs to; none once the finale is ending.
-    static std::optional<std::pair<glm::vec3, const void*>> PickTarget(const engine::Engine& engine, const BotIsFresh& isFresh);
+    // Called every frame of play: notes where each balloon is now.
+    void Watch(const engine::Engine& engine);
+    // Throws at the best balloon the tap can reach, while the finale's darts last.
+    bool PickTarget(const engine::Engine& engine, float now, BotAimMemory& aimed, const BotThrow& thrown);
+
+private:
+    struct Seen {
+        glm::vec3 Position{0.0f};
+        glm::vec3 Velocity{0.0f};
+    };
+
+    engine::Ref<BalonObjective> finale_;
+    std::map<const BallonBase*, Seen> seen_;
+    float seenAt_ = 0.0f;
 };
 
 }

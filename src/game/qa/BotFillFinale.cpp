@@ -1,19 +1,30 @@
 #include "game/qa/BotFillFinale.h"
 
 #include "game/finales/FinishDamagiable.h"
+#include "game/route/MovingArena.h"
+#include "game/route/MovingController.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Transform.h"
 
 namespace game {
 
+namespace {
+
+// Far taps reach the target from the ride, and a full target wins the level: it is filled from the
+// last arena, where the level means it to be.
+bool AtTheLastArena()
+{
+    const MovingController* mover = MovingController::Instance();
+    return mover && mover->IsOnArena && !mover->Objectives.empty() && mover->ActualArena.Get() == mover->Objectives.back().Get();
+}
+
+}
+
 bool BotFillFinale::Present(const engine::Engine& engine) { return engine.FindComponent<FinishDamagiable>() != nullptr; }
 
-std::optional<glm::vec3> BotFillFinale::Target(const engine::Engine& engine)
+bool BotFillFinale::Throw(const engine::Engine& engine, const BotThrow& thrown)
 {
     const FinishDamagiable* target = engine.FindComponent<FinishDamagiable>();
-    if (!target || !target->IsAlive)
-        return std::nullopt;
-    return target->GetTransform().Position();
+    return target && target->IsAlive && AtTheLastArena() && thrown(BotTarget::On(target->Object()));
 }
 
 }

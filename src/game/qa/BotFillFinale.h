@@ -1,7 +1,5 @@
 #pragma once
-#include <optional>
-
-#include <glm/vec3.hpp>
+#include "game/qa/BotTarget.h"
 
 namespace engine {
 class Engine;
@@ -9,11 +7,12 @@ class Engine;
 
 namespace game {
 
-// How the bot plays the fill-up finale: every dart into the target until it is full.
+// How the bot plays the fill-up finale: from its arena on, every dart into the target until it is
+// full (a dose on its way does not make it wait).
 class BotFillFinale {
 public:
     static bool Present(const engine::Engine& engine);
-    static std::optional<glm::vec3> Target(const engine::Engine& engine);
+    static bool Throw(const engine::Engine& engine, const BotThrow& thrown);
 };
 
 }

@@ -1,12 +1,17 @@
 #include "game/qa/BotRoutes.h"
 
+#include <glm/geometric.hpp>
+
+#include "game/qa/BotAimMemory.h"
 #include "game/route/Boat.h"
 #include "game/route/ChangeRoad.h"
 #include "game/route/MovingArena.h"
 #include "game/route/MovingController.h"
 #include "game/route/RoadSign.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/physics/Physics.h"
 #include "platform/spline/Spline.h"
 #include "platform/spline/SplineFollower.h"
 
@@ -14,8 +19,8 @@ namespace game {
 
 namespace {
 
-// The boat's hull is low; its middle is a little above where it lies.
-constexpr float kBoatAimHeight = 0.15f;
+// A sign or boat thrown at is left alone this long (game seconds) while the dart flies.
+constexpr float kRouteRetargetSeconds = 2.5f;
 
 }
 
@@ -45,23 +50,51 @@ void BotRoutes::NewLevel(std::uint64_t seed)
     riddenSpline_ = nullptr;
 }
 
-std::optional<std::pair<glm::vec3, const void*>> BotRoutes::Target(const std::function<bool(const void*)>& fresh)
+bool BotRoutes::Target(float now, BotAimMemory& aimed, const BotThrow& thrown)
 {
+    const auto take = [&](const IObjective& objective, const engine::GameObject& body) {
+        if (!thrown(BotTarget::On(body)))
+            return false;
+        aimed.Aimed(&objective, now, kRouteRetargetSeconds);
+        return true;
+    };
     const MovingController* mover = MovingController::Instance();
     if (!mover || !mover->IsOnArena || !mover->ActualArena)
-        return std::nullopt;
+        return false;
     for (const engine::Ref<IObjective>& objective : mover->ActualArena->Objectives) {
-        if (!objective || !objective->IsAlive() || !fresh(objective.Get()))
+        if (!objective || !objective->IsAlive() || !aimed.Fresh(objective.Get(), now))
             continue;
         if (const auto* fork = dynamic_cast<const ChangeRoad*>(objective.Get()); fork && !fork->IsShoted()) {
             const RoadSign* sign = (TakesLeft(*fork) ? fork->LeftSign : fork->RightSign).Get();
-            if (sign)
-                return std::make_pair(sign->GetTransform().Position(), static_cast<const void*>(fork));
+            if (sign && take(*fork, sign->Object()))
+                return true;
         }
         if (const auto* boat = dynamic_cast<const Boat*>(objective.Get()); boat && boat->IsActiveToDamage && !boat->IsInflated())
-            return std::make_pair(boat->GetTransform().Position() + glm::vec3(0.0f, kBoatAimHeight, 0.0f), static_cast<const void*>(boat));
+            if (take(*boat, boat->Object()))
+                return true;
     }
-    return std::nullopt;
+    return false;
+}
+
+bool BotRoutes::SparesSigns(const engine::Engine& engine, const glm::vec3& from, const glm::vec3& direction, const BotTarget& target)
+{
+    const float length = glm::length(direction);
+    if (length <= 0.0f)
+        return true;
+    std::vector<const engine::Transform*> signs;
+    for (const ChangeRoad* fork : engine.FindComponents<ChangeRoad>())
+        if (!fork->IsShoted())
+            for (const RoadSign* sign : {fork->LeftSign.Get(), fork->RightSign.Get()})
+                if (sign && &sign->Object() != target.Body)
+                    signs.push_back(&sign->GetTransform());
+    if (signs.empty())
+        return true;
+    for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(from, direction / length, engine::kInfiniteDistance,
+                                                                    engine::Physics::GetMask({"NoCollision"}), false))
+        for (const engine::Transform* sign : signs)
+            if (hit.Object && hit.Object->GetTransform().IsChildOf(*sign))
+                return false;
+    return true;
 }
 
 void BotRoutes::WatchRoad()

@@ -1,15 +1,18 @@
 #pragma once
 #include <cstdint>
-#include <functional>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include <glm/vec3.hpp>
+#include "game/qa/BotTarget.h"
+
+namespace engine {
+class Engine;
+}
 
 namespace game {
 
+class BotAimMemory;
 class ChangeRoad;
 
 // How the bot rides forks and boats: at a fork it shoots the sign of the road its seed picks, so
@@ -18,9 +21,12 @@ class ChangeRoad;
 class BotRoutes {
 public:
     void NewLevel(std::uint64_t seed);
-    // The sign or boat to shoot while the rider waits at its arena (with what it is, to remember
-    // it was aimed at), unless `fresh` says a dart is already on its way there.
-    std::optional<std::pair<glm::vec3, const void*>> Target(const std::function<bool(const void*)>& fresh);
+    // Throws at the sign or boat while the rider waits at its arena, unless a dart is already on its
+    // way there (the aim memory remembers the throw).
+    bool Target(float now, BotAimMemory& aimed, const BotThrow& thrown);
+    // Whether a dart flying from `from` along `direction` passes clear of every sign of the forks
+    // not yet shot, bar the target itself: one that misses flies on, and a sign it meets picks the road.
+    static bool SparesSigns(const engine::Engine& engine, const glm::vec3& from, const glm::vec3& direction, const BotTarget& target);
     // The roads taken by forks and switch points this level, by their spline's name.
     const std::vector<std::string>& Roads() const { return roads_; }
     // The sign chosen at each fork met this level, in riding order: "left" or "right".

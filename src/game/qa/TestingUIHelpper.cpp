@@ -60,16 +60,17 @@ void TestingUIHelpper::ClickedSetLevel()
 
 void TestingUIHelpper::ClickedSetPW()
 {
-    const std::optional<int> id = ReadNumber(PowerUpField, "power-up");
+    const std::optional<int> number = ReadNumber(PowerUpField, "power-up");
     SyringeSkinSetter* setter = SyringeSkinSetter::Instance();
-    if (!id || !setter)
+    if (!number || !setter)
         return;
-    if (!setter->Skins || *id < 0 || !setter->Skins->PowerUpAt(*id)) {
-        Say("No power-up " + std::to_string(*id));
+    const int count = setter->Skins ? static_cast<int>(setter->Skins->PowerUp.size()) : 0;
+    if (*number < 1 || *number > count || !setter->Skins->PowerUpAt(*number - 1)) {
+        Say("No power-up " + std::to_string(*number) + ": power-ups are 1 to " + std::to_string(count));
         return;
     }
-    SyringeSkinSetter::SelectPowerUp(*id);
-    Say("Power-up " + std::to_string(*id) + " set");
+    SyringeSkinSetter::SelectPowerUp(*number - 1);
+    Say("Power-up " + std::to_string(*number) + " set");
 }
 
 void TestingUIHelpper::ClickedSetSkin()

@@ -38,6 +38,7 @@ public:
     void ClickedGroup(int id);
     // The level as players number it (the saved level plus one).
     void ClickedSetLevel();
+    // The power-up as the command line's --power-up counts it: from 1, in the catalogue's order.
     void ClickedSetPW();
     void ClickedSetSkin();
     void ClickedFpsButton();

@@ -9,10 +9,22 @@
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/reflect/Registry.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/UiSystem.h"
 
 namespace game {
 namespace {
 constexpr float kQaCornerShare = 0.75f;
+
+// The settings gear lives in that corner: a player opening the settings a few times must not find
+// the QA menu, so releases on a button are the button's.
+bool OnAButton(glm::vec2 at)
+{
+    engine::UiSystem* ui = engine::UiSystem::Current();
+    engine::GameObject* element = ui ? ui->ElementAt(at) : nullptr;
+    return element && element->GetComponentInParent<engine::Selectable>();
+}
+
 }
 
 TestingUIInstancer* TestingUIInstancer::Instance() { return InstanceOf<TestingUIInstancer>(); }
@@ -33,7 +45,7 @@ void TestingUIInstancer::FixedUpdate()
     WasPresed = false;
     const glm::vec2 at = engine::Input::MousePosition();
     const glm::vec2 screen = engine::Input::ScreenSize();
-    if (at.y > kQaCornerShare * screen.y && at.x > kQaCornerShare * screen.x)
+    if (at.y > kQaCornerShare * screen.y && at.x > kQaCornerShare * screen.x && !OnAButton(at))
         Presed();
 }
 

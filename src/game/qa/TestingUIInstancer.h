@@ -9,7 +9,8 @@ class Registry;
 namespace game {
 
 // Opens the hidden QA menu: after enough releases of the finger in the top-right corner of the
-// screen (beyond 75 % of the width and of the height), or at once with the desktop's QA key (F2).
+// screen (beyond 75 % of the width and of the height) that are not on a button, or at once with the
+// desktop's QA key (F2).
 // It also keeps the frame-rate counter in the scene while the menu asks for it.
 class TestingUIInstancer : public engine::Component {
 public:

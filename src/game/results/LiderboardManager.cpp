@@ -137,10 +137,13 @@ void LiderboardManager::ClickedRestart()
     restarting_ = true;
     if (LevelManager* loader = LevelManager::Instance())
         loader->EnableSplashEarlier();
-    SdkFront::ShowInterstitial(kPlacementFinishWin, [] {
+    const engine::Ref<LiderboardManager> self(this);
+    SdkFront::ShowInterstitial(kPlacementFinishWin, [self] {
+        // A scene already replaced by another load has nothing left to restart, and its power-up is its own.
+        if (!self)
+            return;
         SyringeSkinSetter::LevelIsComplited();
-        if (engine::Engine::HasCurrent())
-            engine::Engine::Current().LoadScene(0);
+        self->GetEngine().LoadScene(0);
     });
 }
 

@@ -2,20 +2,22 @@
 
 #include <algorithm>
 #include <cmath>
-#include <random>
 
 #include "platform/reflect/Registry.h"
 
 namespace game {
 namespace {
 
-// A generator seeded with the number gives one uniform value; halves round to even.
+// The golden-ratio sequence seeded with the number gives one uniform value; halves round to even.
+// Unlike independent draws, neighbouring numbers (the rows of one board) land far apart on the
+// list, so the rows on screen together never repeat a nickname.
 int SeededIndex(int number, std::size_t length)
 {
     if (length == 0)
         return -1;
-    std::mt19937 generator(static_cast<std::uint32_t>(number));
-    const double u = std::generate_canonical<double, 32>(generator);
+    constexpr double kGoldenFraction = 0.6180339887498949;
+    const double turns = static_cast<double>(number) * kGoldenFraction;
+    const double u = turns - std::floor(turns);
     const double scaled = std::nearbyint(u * static_cast<double>(length));
     return std::clamp(static_cast<int>(scaled), 0, static_cast<int>(length) - 1);
 }

@@ -7,13 +7,17 @@ namespace game {
 
 void WinObjective::IsOnThisArena()
 {
+    arrived_ = true;
     CharacterIsHere.Invoke();
-    if (AutoFinishGame)
+    if (AutoFinishGame || finishWanted_)
         FinishGame();
 }
 
 void WinObjective::FinishGame()
 {
+    finishWanted_ = true;
+    if (!arrived_)
+        return;
     if (GameManager* manager = GameManager::Instance())
         manager->Win();
 }

@@ -13,6 +13,12 @@ public:
     void FinishGame();
 
     static void Register(engine::Registry& registry);
+
+private:
+    // A finale wired to FinishGame can be completed from an earlier arena (a far flask filled by
+    // long throws); the win then waits for the player to arrive instead of skipping the arenas between.
+    bool arrived_ = false;
+    bool finishWanted_ = false;
 };
 
 }

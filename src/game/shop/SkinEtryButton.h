@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Sequence.h"
 #include "platform/reflect/Codec.h"
 
 namespace engine {
@@ -14,7 +15,9 @@ class PriceData;
 class PulseScale;
 
 // The start screen's shop button: opens the shop over the start screen and pulses while the
-// balance buys the cheaper of the next common and the next rare skin.
+// balance buys the cheaper of the next common and the next rare skin. The shop's template is
+// read and parsed on the loader's worker while the player looks at the start screen, once per
+// process, so the press that opens the shop only builds it.
 class SkinEtryButton : public engine::Component {
 public:
     engine::TemplateKey SkinPrefab;
@@ -35,10 +38,15 @@ public:
     int GetBaiedCammon() const;
     int GetBaiedRare() const;
     bool IsActive() const { return active_; }
+    // The shop's template has been read ahead and the next press builds from it.
+    bool IsShopReadAhead() const;
 
     static void Register(engine::Registry& registry);
 
 private:
+    struct ShopReadAhead;
+    engine::Sequence readShopAhead();
+
     bool active_ = false;
 };
 

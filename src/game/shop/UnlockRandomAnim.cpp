@@ -15,8 +15,6 @@ void UnlockRandomAnim::OnDisable()
     if (!running_)
         return;
     StopAllSequences();
-    if (lastFlashed_ < 0)
-        lastFlashed_ = engine::Random::Range(0, static_cast<int>(candidateIds_.size()));
     ShowFrame(lastFlashed_, false);
     Finish();
 }
@@ -33,8 +31,21 @@ bool UnlockRandomAnim::UnlockOne(std::function<void(int)> Calback)
     candidateIds_.clear();
     for (const engine::Ref<ShopItem>& item : Items)
         candidateIds_.push_back(item->Id);
+    PlanFlashes();
+    // The skin is the player's once paid for: saved before the flashes, so a kill during them keeps it.
+    GamePrefs::AddCurentWatchedSkin(candidateIds_[static_cast<std::size_t>(picks_.back())]);
     StartSequence(Animation());
     return true;
+}
+
+// The whole run is drawn at its start, in the order the flashes show it; the last flash is the pick.
+void UnlockRandomAnim::PlanFlashes()
+{
+    // At least one flash, whatever the editor says: the last flash is the pick.
+    const int flashes = Items.size() <= 2 ? 3 : std::max(1, engine::Random::Range(ITerationMin, ITerationMax));
+    picks_.clear();
+    for (int i = 0; i < flashes; ++i)
+        picks_.push_back(GetRandomIndex());
 }
 
 int UnlockRandomAnim::GetRandomIndex() const { return engine::Random::Range(0, static_cast<int>(Items.size())); }
@@ -42,12 +53,9 @@ int UnlockRandomAnim::GetRandomIndex() const { return engine::Random::Range(0, s
 engine::Sequence UnlockRandomAnim::Animation()
 {
     co_await engine::EndOfFrame();
-    // At least one flash, whatever the editor says: the last flash is the pick.
-    const int flashes = Items.size() <= 2 ? 3 : std::max(1, engine::Random::Range(ITerationMin, ITerationMax));
     float factor = TimeMultipler;
-    ResultId = -1;
-    for (int i = 0; i < flashes; ++i) {
-        const int pick = GetRandomIndex();
+    for (std::size_t i = 0; i < picks_.size(); ++i) {
+        const int pick = picks_[i];
         ResultId = pick;
         lastFlashed_ = pick;
         ShowFrame(pick, true);
@@ -62,7 +70,7 @@ engine::Sequence UnlockRandomAnim::Animation()
 void UnlockRandomAnim::Finish()
 {
     running_ = false;
-    ResultId = candidateIds_[static_cast<std::size_t>(lastFlashed_)];
+    ResultId = candidateIds_[static_cast<std::size_t>(picks_.back())];
     lastFlashed_ = -1;
     IsFinsih();
     std::function<void(int)> callback = std::move(callback_);
@@ -78,9 +86,9 @@ void UnlockRandomAnim::ShowFrame(int index, bool shown)
             item->SetSelected(shown);
 }
 
+// The unlock itself was saved when the run started.
 void UnlockRandomAnim::IsFinsih()
 {
-    GamePrefs::AddCurentWatchedSkin(ResultId);
     GamePrefs::SetCurentSkin(ResultId);
     SyringeSkinSetter::SelectedSkin(ResultId);
     WasFinish.Raise(ResultId);

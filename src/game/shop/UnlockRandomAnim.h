@@ -15,8 +15,9 @@ namespace game {
 class ShopItem;
 
 // The shop's random unlock: the locked items flash one after another, quicker each time, and
-// the last one to flash is unlocked, selected and put on the syringe. One run at a time; a run cut
-// short (the shop closed, a scene reload) still unlocks its pick, so a paid unlock is never lost.
+// the last one to flash is unlocked, selected and put on the syringe. One run at a time. The
+// flashes are drawn when the run starts and the last one's skin is saved then, so a paid unlock
+// is never lost to a run cut short (the shop closed, a scene reload, the process killed).
 class UnlockRandomAnim : public engine::Component {
 public:
     std::vector<engine::Ref<ShopItem>> Items;
@@ -42,6 +43,7 @@ public:
 
 private:
     engine::Sequence Animation();
+    void PlanFlashes();
     void Finish();
 
     void ShowFrame(int index, bool shown);
@@ -50,6 +52,8 @@ private:
     bool running_ = false;
     // The candidates' skin ids, taken at the start: items may be gone when a cut-short run ends.
     std::vector<int> candidateIds_;
+    // Candidate indexes in flash order; the last is the pick.
+    std::vector<int> picks_;
     int lastFlashed_ = -1;
 };
 

@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/InGameMoneyHelper.h"
 #include "game/flow/Player.h"
+#include "game/hud/HeadshootAnimationUI.h"
 #include "game/hud/HeadshootCounter.h"
 #include "game/shooting/Bulet.h"
 #include "game/shooting/ShootController.h"
@@ -167,6 +169,28 @@ TEST(BalloonFinale, TheLastBalloonEndsItWithDartsLeftAndADynamiteChainPaysOnlyIt
     EXPECT_EQ(InGameMoneyHelper::CurentEarnedMoney(), 35);
 }
 
+// Far taps reach the field from the ride: popped to the last before the player gets there, the
+// finale ends on arrival rather than waiting for a pop that cannot come.
+TEST(BalloonFinale, AFieldPoppedBeforeTheArrivalEndsTheFinaleOnArrivalOnce)
+{
+    FinaleScene scene;
+    BallonBase& first = scene.Balloon<BallonBase>("First", {0, 2, 8}, 5);
+    BallonBase& second = scene.Balloon<BallonBase>("Second", {3, 2, 8}, 5);
+    BalonObjective& objective = scene.Objective({&first, &second}, 3, 3);
+    scene.Frames(1);
+    first.DamageSimple(1.0f);
+    second.DamageSimple(1.0f);
+    EXPECT_EQ(scene.finishes, 0) << "nothing ends before the player arrives";
+
+    objective.IsOnThisArena();
+    objective.IsOnThisArena();  // a revive arrives again
+    EXPECT_EQ(scene.finishes, 1);
+    EXPECT_EQ(objective.CurentSirings, 0);
+    scene.Seconds(0.6);
+    EXPECT_TRUE(scene.manager->HasWon());
+    EXPECT_EQ(InGameMoneyHelper::CurentEarnedMoney(), 10) << "the balloons paid as they popped";
+}
+
 TEST(BalloonFinale, AWatchedMoreDartsAdvertAddsFiveDartsOnceAndHidesTheOffer)
 {
     FinaleScene scene;
@@ -180,6 +204,82 @@ TEST(BalloonFinale, AWatchedMoreDartsAdvertAddsFiveDartsOnceAndHidesTheOffer)
     offer.OnRewardedAdsResult(true);
     EXPECT_EQ(objective.CurentSirings, 8);
     EXPECT_FALSE(offer.Object().ActiveSelf());
+}
+
+namespace {
+
+// The finale's icons flying to the dart counter, as the finale display carries them.
+HeadshootAnimationUI& AddDartIcons(FinaleScene& scene, MoreBallonsUI& offer)
+{
+    HeadshootAnimationUI& icons = scene.engine.CreateObject("Icons").AddComponent<HeadshootAnimationUI>();
+    icons.RefObject.Key = "hud/HeadshotIcon";
+    offer.Animation = &icons;
+    return icons;
+}
+
+}
+
+// Each icon landing brings one dart; five in all for one watched advert, however the flight ends.
+TEST(BalloonFinale, TheMoreDartsIconsBringTheDartsOneByOneAndACutShortFlightStillBringsFive)
+{
+    struct Case {
+        const char* cut;
+        // Cuts the flight short; false when the offer went with it.
+        std::function<bool(FinaleScene&, MoreBallonsUI&)> cutShort;
+    };
+    const std::vector<Case> cases = {
+        {"not cut", [](FinaleScene&, MoreBallonsUI&) { return true; }},
+        {"the finish begun", [](FinaleScene&, MoreBallonsUI&) {
+             MainUISetter::Instance()->SettleMoreDarts();
+             return true;
+         }},
+        {"the offer removed with its screen", [](FinaleScene& scene, MoreBallonsUI& offer) {
+             scene.engine.Destroy(offer.Object());
+             return false;
+         }},
+    };
+    for (const Case& c : cases) {
+        FinaleScene scene;
+        BalonObjective& objective = scene.OfferedFinale(3);
+        MainUISetter& display = scene.engine.CreateObject("Display").AddComponent<MainUISetter>();
+        display.MoreDartsUI = scene.offer;
+        MoreBallonsUI& offer = *scene.offer;
+        AddDartIcons(scene, offer);
+        scene.Frames(1);
+        objective.IsOnThisArena();
+
+        offer.OnRewardedAdsResult(true);
+        EXPECT_EQ(objective.CurentSirings, 3) << c.cut << ": the darts come with their icons";
+        EXPECT_FALSE(offer.Object().ActiveSelf()) << c.cut;
+        scene.Seconds(0.25);
+        const int early = objective.CurentSirings;
+        EXPECT_GT(early, 3) << c.cut << ": the first icon has landed";
+        EXPECT_LT(early, 8) << c.cut << ": not all at once";
+        const bool offerKept = c.cutShort(scene, offer);
+        scene.Seconds(3.0);
+        EXPECT_EQ(objective.CurentSirings, 8) << c.cut;
+        if (!offerKept)
+            continue;
+        offer.OnRewardedAdsResult(true);
+        scene.Seconds(1.0);
+        EXPECT_EQ(objective.CurentSirings, 8) << c.cut << ": one advert pays once";
+    }
+}
+
+// An advert closed before its end pays nothing and the offer stays for another try.
+TEST(BalloonFinale, AnAdvertClosedEarlyBringsNoDartsAndTheOfferStays)
+{
+    FinaleScene scene;
+    BalonObjective& objective = scene.OfferedFinale(3);
+    MoreBallonsUI& offer = *scene.offer;
+    AddDartIcons(scene, offer);
+    scene.Frames(1);
+    objective.IsOnThisArena();
+    offer.OnRewardedAdsResult(false);
+    scene.Seconds(2.0);
+    EXPECT_EQ(objective.CurentSirings, 3);
+    EXPECT_TRUE(offer.Object().ActiveSelf());
+    EXPECT_FALSE(offer.WasRewarded());
 }
 
 // Darts bought while the finish waits out its delay are thrown before the level ends; once the win

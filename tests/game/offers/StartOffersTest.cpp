@@ -137,7 +137,7 @@ TEST(StartOffers, TheIconSellsItsPowerUpOnceAndStaysHiddenAfter)
     EXPECT_EQ(scene.Child(icon, "Picture").GetComponent<engine::Image>()->Sprite, scene.dynamite->sprite);
     EXPECT_TRUE(scene.Child(icon, "NoVideo").ActiveSelf()) << "no advert loaded yet";
     scene.WaitForAdverts();
-    EXPECT_TRUE(scene.Child(icon, "AdIcon").ActiveSelf());
+    EXPECT_TRUE(scene.Child(icon, "Advert").ActiveSelf());
     scene.Tap(*scene.start, "PowerUpIcon");
     scene.FinishAdvert(true);
     EXPECT_FALSE(icon.ActiveSelf());
@@ -147,5 +147,5 @@ TEST(StartOffers, TheIconSellsItsPowerUpOnceAndStaysHiddenAfter)
     clicker->OnRewardedAdsResult(true);
     scene.WaitForAdverts();
     EXPECT_FALSE(icon.ActiveSelf());
-    EXPECT_FALSE(scene.Child(icon, "AdIcon").ActiveSelf());
+    EXPECT_FALSE(scene.Child(icon, "Advert").ActiveSelf());
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/RegisterGame.h"
+#include <utility>
+
 #include "game/flow/GameManager.h"
 #include "game/offers/InMidGamePowerUpShower.h"
 #include "game/persistence/GamePrefs.h"
@@ -14,6 +15,7 @@
 #include "game/services/RateUsOwnPupUp.h"
 #include "game/services/RemoteConfigHelper.h"
 #include "game/services/SdkFront.h"
+#include "game/settings/SettingCloseButton.h"
 #include "game/shooting/SyringeSkinSetter.h"
 #include "platform/app/Runner.h"
 #include "platform/core/GameObject.h"
@@ -22,7 +24,8 @@
 #include "platform/sdk/LocalSdk.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
-#include "support/TestEngine.h"
+#include "platform/ui/RectTransform.h"
+#include "support/ShippedGame.h"
 
 using game::GamePrefs;
 using game::TestingUIHelpper;
@@ -30,17 +33,14 @@ using game::TestingUIHelpper;
 namespace {
 
 // The shipped game, headless, on the reference 1080×1920 screen.
-struct QaRun {
-    explicit QaRun(const testing_support::TempFolder& data)
+struct QaRun : testing_support::ShippedGame {
+    explicit QaRun(const testing_support::TempFolder& data) : ShippedGame(InFolder(data)) { WaitForTheTap(); }
+
+    static engine::Options InFolder(const testing_support::TempFolder& data)
     {
         engine::Options options;
-        options.Headless = true;
         options.DataDir = data.Path().string();
-        options.ContentDir = POPSHOT_CONTENT_DIR;
-        runner = std::make_unique<engine::Runner>(options);
-        std::string error;
-        EXPECT_TRUE(runner->Boot(game::RegisterGame, error)) << error;
-        WaitForTheTap();
+        return options;
     }
 
     void WaitForTheTap()
@@ -77,8 +77,6 @@ struct QaRun {
         field->SetText(text);
         Press(button);
     }
-
-    std::unique_ptr<engine::Runner> runner;
 };
 
 }
@@ -115,6 +113,29 @@ TEST(QaMenu, TheHiddenCornerGestureOpensTheMenuAndFreezesTheGame)
     EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
 }
 
+// The settings gear sits in that corner: opening the settings again and again is no QA gesture.
+TEST(QaMenu, TheSettingsGearInTheCornerNeverCountsTowardsTheMenu)
+{
+    testing_support::TempFolder data;
+    QaRun run(data);
+    engine::LogCapture log;
+    engine::Engine& engine = run.runner->GetEngine();
+    const engine::GameObject* gear = engine.Find("SettingsButton");
+    ASSERT_NE(gear, nullptr);
+    const glm::vec2 at = gear->GetComponent<engine::RectTransform>()->ScreenRect().Center();
+    const glm::vec2 screen = engine::Input::ScreenSize();
+    ASSERT_TRUE(at.x > screen.x * 0.75f && at.y > screen.y * 0.75f) << "the gear is in the corner";
+    for (int i = 0; i < 6; ++i) {
+        run.TapAt(at);
+        game::SettingCloseButton* close = engine.FindComponent<game::SettingCloseButton>();
+        ASSERT_NE(close, nullptr) << "the gear opened the settings";
+        close->Object().GetComponent<engine::Button>()->Press();
+        run.runner->RunFrames(20);
+    }
+    EXPECT_EQ(run.Menu(), nullptr);
+    EXPECT_FALSE(log.Contains("Presed"));
+}
+
 // A level, skin or power-up that does not exist is refused on the menu and nothing is stored.
 TEST(QaMenu, RefusedEntriesSayWhyAndStoreNothing)
 {
@@ -136,8 +157,9 @@ TEST(QaMenu, RefusedEntriesSayWhyAndStoreNothing)
         {menu->LevelField.Get(), "", "Panel/Level/Go", "Type a level number"},
         {menu->SkinField.Get(), "57", "Panel/Skin/Go", "No skin 57"},
         {menu->SkinField.Get(), "150", "Panel/Skin/Go", "No skin 150"},
-        {menu->PowerUpField.Get(), "99", "Panel/PowerUp/Go", "No power-up 99"},
-        {menu->PowerUpField.Get(), "-3", "Panel/PowerUp/Go", "No power-up -3"},
+        {menu->PowerUpField.Get(), "0", "Panel/PowerUp/Go", "No power-up 0: power-ups are 1 to 5"},
+        {menu->PowerUpField.Get(), "6", "Panel/PowerUp/Go", "No power-up 6: power-ups are 1 to 5"},
+        {menu->PowerUpField.Get(), "-3", "Panel/PowerUp/Go", "No power-up -3: power-ups are 1 to 5"},
     };
     for (const auto& c : cases) {
         run.Enter(c.field, c.text, c.button);
@@ -153,6 +175,13 @@ TEST(QaMenu, RefusedEntriesSayWhyAndStoreNothing)
     EXPECT_EQ(menu->Message(), "Skin 101 set");
     EXPECT_EQ(GamePrefs::GetCurentSkin(), 101);
     EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
+
+    // Power-ups count from 1 as on the command line: 1 is the catalogue's first, 5 its last.
+    for (const auto& [number, index] : {std::pair{"1", 0}, std::pair{"5", 4}}) {
+        run.Enter(menu->PowerUpField.Get(), number, "Panel/PowerUp/Go");
+        EXPECT_EQ(menu->Message(), std::string("Power-up ") + number + " set");
+        EXPECT_EQ(GamePrefs::GetCurentPowerUp(), index) << number;
+    }
 }
 
 // The menu jumps to level 7; a pinned group "B" wins over the group remote configuration writes,

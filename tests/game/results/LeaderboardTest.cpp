@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "game/persistence/GamePrefs.h"
 #include "game/results/LiderBoardItems.h"
 #include "game/results/LiderboardManager.h"
 #include "game/results/LiderboardNiksData.h"
+#include "platform/assets/AssetDatabase.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "support/TestEngine.h"
@@ -46,6 +50,24 @@ TEST(Leaderboard, TheSameNumberAlwaysPicksTheSameNameAndAnEmptyListStillGivesOne
     LiderboardNiksData empty;
     EXPECT_EQ(empty.GetNick(7), "Player");
     EXPECT_EQ(empty.Getflag(7), "");
+}
+
+// The rows on screen together (nine of them) never show the same rival twice, wherever the board's
+// random start falls, and every nickname of the shipped list turns up.
+TEST(Leaderboard, RowsOnScreenTogetherNeverRepeatANickname)
+{
+    TestEngine test(POPSHOT_CONTENT_DIR);
+    engine::Ref<LiderboardNiksData> names = test.assets->Data<LiderboardNiksData>("results/Nicknames");
+    ASSERT_TRUE(names);
+    std::set<std::string> seen;
+    for (int first = 0; first < 100 + 30; ++first) {
+        std::set<std::string> onScreen;
+        for (int row = first; row < first + 9; ++row)
+            onScreen.insert(names->GetNick(row));
+        EXPECT_EQ(onScreen.size(), 9u) << "rows " << first << " to " << first + 8;
+        seen.insert(onScreen.begin(), onScreen.end());
+    }
+    EXPECT_EQ(seen.size(), names->NikNames.size());
 }
 
 namespace {

@@ -1,11 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "game/route/ChangeRoad.h"
 #include "game/route/RoadSign.h"
+#include "game/route/MovingController.h"
 #include "game/route/SetToNeededRoadPoint.h"
 #include "game/shooting/Bulet.h"
+#include "game/shooting/SceneCamera.h"
+#include "game/shooting/ShootLogicSimple.h"
 #include "game/route/RouteScene.h"
 #include "game/shooting/ShootingScene.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
+#include "platform/spline/Spline.h"
+#include "platform/spline/SplineFollower.h"
+#include "support/ShippedGame.h"
 
 using namespace game;
 using testing_support::RouteScene;
@@ -211,4 +223,85 @@ TEST(RoadFork, TheShippedSignTakesADartAimedAnywhereOnItsBoard)
             EXPECT_EQ(chosen, 1);
             EXPECT_EQ(dart.GetTransform().Parent(), &board->GetTransform()) << "the dart stays in the board";
         }
+}
+
+namespace {
+
+// Level 21 headless from its fork (arena 2), the rider standing at the two signs.
+struct ShippedFork {
+    ShippedFork() : game(Options())
+    {
+        EXPECT_TRUE(game.StartPlay());
+        fork = game.runner->GetEngine().FindComponent<ChangeRoad>();
+        // The hands aim at what the tap's camera ray hits, so the board is where the dart goes.
+        if (ShootLogicSimple* hands = game.runner->GetEngine().FindComponent<ShootLogicSimple>())
+            hands->UseHybrideDistance = true;
+        game.runner->RunFrames(60 * 3);
+    }
+
+    static engine::Options Options()
+    {
+        engine::Options options;
+        options.Level = 21;
+        options.Arena = 2;
+        return options;
+    }
+
+    // A point on the right board's face, in its own units (-0.5 to 0.5 across and up), on screen.
+    glm::vec2 OnTheRightBoard(glm::vec2 local) const
+    {
+        const engine::Transform& board = fork->RightSign->GetTransform();
+        return OnScreen(board.TransformPoint(glm::vec3(local, -0.5f)));
+    }
+    glm::vec2 RightBoardWord() const { return OnScreen(fork->RightSign->GetTransform().Find("Label")->Position()); }
+    static glm::vec2 OnScreen(const glm::vec3& world) { return glm::vec2(SceneCamera()->WorldToScreenPoint(world)); }
+
+    // What the camera ray through a screen point finds among the things darts are aimed at.
+    static const engine::GameObject* AimedAt(glm::vec2 at)
+    {
+        const engine::Ray ray = SceneCamera()->ScreenPointToRay(at);
+        engine::RaycastHit hit;
+        const bool found = engine::Physics::Raycast(ray.Origin, ray.Direction, engine::kInfiniteDistance,
+                                                    engine::Physics::GetMask({"NoCollision"}), hit);
+        return found ? hit.Object : nullptr;
+    }
+
+    std::string Road() const
+    {
+        const engine::Spline* spline = MovingController::Instance()->spline->GetSpline();
+        return spline ? spline->Object().Name() : "";
+    }
+
+    testing_support::ShippedGame game;
+    ChangeRoad* fork = nullptr;
+};
+
+}
+
+// Wherever the player taps the shipped right sign's board (its corners, its arrow, its word), the
+// dart sticks in it and the ride takes the detour.
+TEST(RoadFork, ATapAnywhereOnTheShippedBoardTakesItsRoad)
+{
+    const struct {
+        const char* where;
+        std::optional<glm::vec2> local;
+    } taps[] = {
+        {"top right corner", glm::vec2(0.42f, 0.38f)},
+        {"bottom left corner", glm::vec2(-0.42f, -0.38f)},
+        {"arrow head", glm::vec2(0.34f, 0.22f)},
+        {"the word", std::nullopt},
+    };
+    for (const auto& tap : taps) {
+        SCOPED_TRACE(tap.where);
+        ShippedFork at21;
+        ASSERT_NE(at21.fork, nullptr);
+        ASSERT_TRUE(at21.fork->IsAlive()) << "the rider waits at the fork";
+        const glm::vec2 at = tap.local ? at21.OnTheRightBoard(*tap.local) : at21.RightBoardWord();
+        EXPECT_EQ(ShippedFork::AimedAt(at), &at21.fork->RightSign->Object()) << "what is drawn there is the board";
+        at21.game.Tap(at);
+        at21.game.runner->RunFrames(60 * 3);
+        EXPECT_TRUE(at21.fork->RightSign->IsDamaged());
+        EXPECT_FALSE(at21.fork->IsAlive());
+        EXPECT_EQ(at21.Road(), "Detour");
+    }
 }

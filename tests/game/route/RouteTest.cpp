@@ -274,3 +274,24 @@ TEST(Objectives, AWinObjectiveEndsTheLevelOnArrivalAndTheRideNeverResumes)
     EXPECT_TRUE(scene.StoppedAt(1));
     EXPECT_TRUE(win.IsAlive());
 }
+
+TEST(Objectives, AWinWiredFromAFinaleThatIsCompletedEarlyWaitsForTheArrival)
+{
+    RouteScene scene({0, 1, 0});
+    GameManager& manager = scene.test.engine.CreateObject("Game").AddComponent<GameManager>();
+    engine::GameObject& holder = scene.test.engine.CreateObject("Win", &scene.arenas[2]->GetTransform());
+    WinObjective& win = holder.AddComponent<WinObjective>();
+    win.AutoFinishGame = false;
+    scene.arenas[2]->Objectives = {&win};
+    scene.test.Frames(1);
+    scene.mover->SetStartGame();
+    win.FinishGame();
+    EXPECT_FALSE(manager.WasSeted()) << "filled from the ride, two arenas short";
+    scene.RideToNextStop();
+    EXPECT_TRUE(scene.StoppedAt(1));
+    EXPECT_FALSE(manager.WasSeted());
+    scene.Kill(1);
+    scene.RideToNextStop();
+    EXPECT_TRUE(scene.StoppedAt(2));
+    EXPECT_TRUE(manager.HasWon()) << "won on arrival";
+}

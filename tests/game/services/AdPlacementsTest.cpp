@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 
 #include "game/finales/FinaleEnd.h"
 #include "game/finales/MoreBallonsUI.h"
@@ -15,6 +17,9 @@
 #include "game/shop/ShopScene.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "support/TestEngine.h"
 
 using game::OfflineOnlineButtonClicked;
@@ -107,6 +112,8 @@ struct RewardedPlacement {
     bool Pressed = false;
     // For a reward given once: the advert's result delivered a second time, late, after the reward.
     std::function<void(engine::GameObject&)> LateResult;
+    // The advert's own card when it is not the whole button (an epic item's card is its skin's).
+    const char* Card = nullptr;
 };
 
 void NoReach(testing_support::ShopScene&, engine::GameObject&) {}
@@ -135,7 +142,8 @@ const RewardedPlacement kRewardedPlacements[] = {
      [](auto& scene, auto& root) {
          scene.Tap(root, "Tabs/Epic");
          scene.test.Seconds(1.5);
-     }},
+     },
+     true, false, nullptr, "Panel/Scroll/Content/Epic/Grid/Item0/AddsBuy"},
     {"InMidPowerUp", "ui/InMidPowerUpPopUp", "Take", NoReach},
     {"MoreDartsFinish", "ui/FinaleHud", "MoreDarts", ShowChild("MoreDarts"), true, true, LateWatch<game::MoreBallonsUI>()},
     {"PowerUp", "ui/PowerUpRoulette", "Buttons", NoReach, true, false, LateWatch<game::PowerUpUIBase>()},
@@ -214,31 +222,93 @@ TEST_P(RewardedPlacements, AskTheirOwnPlacementOnlyWhenAnAdvertIsReady)
     EXPECT_EQ(scene.Events("rvWatched").size(), 1u) << "a late result paid again";
 }
 
+namespace {
+
+bool IsGrey(const engine::Color& colour)
+{
+    return std::max({colour.r, colour.g, colour.b}) - std::min({colour.r, colour.g, colour.b}) < 0.12f;
+}
+
+bool Covers(const engine::Rect& over, const engine::Rect& under)
+{
+    return over.Min.x <= under.Min.x + 0.5f && over.Min.y <= under.Min.y + 0.5f && over.Max.x >= under.Max.x - 0.5f &&
+           over.Max.y >= under.Max.y - 0.5f;
+}
+
+}
+
+// Without an advert every advert button looks alike: whatever its look says reads "NO VIDEO YET", and
+// nothing of its card between that look and the button shows the advert's colour, unless an opaque
+// grey panel nearer the look covers it (a picture of what it offers may stay).
+TEST_P(RewardedPlacements, WithoutAnAdvertLookGreyAndSayNoVideoYet)
+{
+    const RewardedPlacement& row = GetParam();
+    testing_support::TempFolder data;
+    testing_support::ShopScene scene(data);
+    engine::GameObject& root = scene.Screen(row.Screen);
+    row.Reach(scene, root);
+    ASSERT_FALSE(engine::LocalSdk::Current()->IsRewardedReady());
+    OfflineOnlineButtonClicked* looks = LooksOf(root, row);
+    ASSERT_NE(looks, nullptr);
+    engine::GameObject& look = *looks->NoInternetAds;
+    ASSERT_TRUE(look.ActiveInHierarchy());
+    for (const engine::Text* text : look.GetComponentsInChildren<engine::Text>())
+        EXPECT_EQ(text->Value, "NO VIDEO YET");
+    const engine::Transform* card = root.GetTransform().Find(row.Card ? row.Card : row.Button);
+    ASSERT_NE(card, nullptr);
+    std::optional<engine::Rect> grey;
+    for (const engine::Transform* at = &look.GetTransform(); at; at = at == card ? nullptr : at->Parent()) {
+        const engine::Image* image = at->Owner().GetComponent<engine::Image>();
+        // Pictures keep their own colours; the cards are plain or rounded panels.
+        if (!image || !(image->Sprite.empty() || image->Sprite == "Rounded") || image->Color.a < 0.05f)
+            continue;
+        const engine::Rect rect = at->Owner().GetComponent<engine::RectTransform>()->ScreenRect();
+        if (IsGrey(image->Color)) {
+            if (image->Color.a > 0.99f && !grey)
+                grey = rect;
+            continue;
+        }
+        EXPECT_TRUE(grey && Covers(*grey, rect)) << at->Owner().Name() << " shows its colour";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shipped, RewardedPlacements, ::testing::ValuesIn(kRewardedPlacements),
                          [](const ::testing::TestParamInfo<RewardedPlacement>& info) { return std::string(info.param.Placement); });
 
 // Every interstitial: its own placement while one is ready, and the caller's continue exactly once
 // (at once when none is ready, when the advert closes otherwise).
+namespace {
+
+struct InterstitialPlacement {
+    const char* Placement;
+    const char* Screen;
+    const char* Button;
+};
+
+const InterstitialPlacement kInterstitialPlacements[] = {
+    {"FinishWin", "ui/WinScreen", "Leaderboard/Continue"},
+    {"FinishLose", "ui/LoseScreen", "Offer/NoThanks"},
+};
+
+// The button shows at the end of its screen's sequence: show it and whatever holds it now.
+engine::GameObject& ShowButton(testing_support::ShopScene& scene, const InterstitialPlacement& row)
+{
+    engine::GameObject& root = scene.Screen(row.Screen);
+    for (engine::Transform* shown = root.GetTransform().Find(row.Button); shown && shown != &root.GetTransform(); shown = shown->Parent())
+        shown->Owner().SetActive(true);
+    return root;
+}
+
+}
+
 TEST(InterstitialPlacements, ShowTheirOwnPlacementAndContinueOnce)
 {
-    struct InterstitialPlacement {
-        const char* Placement;
-        const char* Screen;
-        const char* Button;
-    };
-    const InterstitialPlacement rows[] = {
-        {"FinishWin", "ui/WinScreen", "Leaderboard/Continue"},
-        {"FinishLose", "ui/LoseScreen", "Offer/NoThanks"},
-    };
-    for (const InterstitialPlacement& row : rows) {
+    for (const InterstitialPlacement& row : kInterstitialPlacements) {
         for (const bool ready : {false, true}) {
             SCOPED_TRACE(std::string(row.Placement) + (ready ? " ready" : " not ready"));
             testing_support::TempFolder data;
             testing_support::ShopScene scene(data);
-            engine::GameObject& root = scene.Screen(row.Screen);
-            // The button shows at the end of its screen's sequence: show it and whatever holds it now.
-            for (engine::Transform* shown = root.GetTransform().Find(row.Button); shown && shown != &root.GetTransform(); shown = shown->Parent())
-                shown->Owner().SetActive(true);
+            engine::GameObject& root = ShowButton(scene, row);
             if (ready)
                 scene.WaitForAdverts();
             const engine::LocalSdk& sdk = *engine::LocalSdk::Current();
@@ -253,6 +323,29 @@ TEST(InterstitialPlacements, ShowTheirOwnPlacementAndContinueOnce)
             scene.test.Frames(2);
             EXPECT_EQ(scene.reloads, 1);
         }
+    }
+}
+
+// Another load replaces the screen while its interstitial (which outlives scene loads) is up: the
+// advert's close must neither load the next scene again nor clear the power-up taken there meanwhile.
+TEST(InterstitialPlacements, ACloseAfterTheScreenWasReplacedRestartsNothing)
+{
+    for (const InterstitialPlacement& row : kInterstitialPlacements) {
+        SCOPED_TRACE(row.Placement);
+        testing_support::TempFolder data;
+        testing_support::ShopScene scene(data);
+        engine::GameObject& root = ShowButton(scene, row);
+        scene.WaitForAdverts();
+        scene.Tap(root, row.Button);
+        ASSERT_TRUE(engine::LocalSdk::Current()->Overlay().Showing);
+        scene.test.engine.LoadScene(0);
+        scene.test.Frames(2);
+        ASSERT_EQ(scene.reloads, 1);
+        game::GamePrefs::SetPowerUp(1);
+        scene.FinishAdvert(false);
+        scene.test.Frames(2);
+        EXPECT_EQ(scene.reloads, 1);
+        EXPECT_EQ(game::GamePrefs::GetCurentPowerUp(), 1);
     }
 }
 

@@ -1,41 +1,36 @@
 #include <gtest/gtest.h>
 
-#include "game/RegisterGame.h"
 #include "game/enemies/CharacterPartController.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyPartControllerBase.h"
 #include "game/flow/GameManager.h"
-#include "game/persistence/GamePrefs.h"
 #include "game/route/RouteScene.h"
 #include "game/settings/SetTutorialEnemy.h"
 #include "game/settings/SetTutorialSpecialObject.h"
 #include "game/settings/StartUITutorialDisable.h"
+#include "game/shooting/SceneCamera.h"
 #include "platform/app/Runner.h"
 #include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
 #include "platform/input/Input.h"
-#include "support/TestEngine.h"
+#include "support/ShippedGame.h"
 
 namespace {
 
 // The game as shipped, started on a level players see as number level.
-struct HintedGame {
-    explicit HintedGame(int level)
+struct HintedGame : testing_support::ShippedGame {
+    explicit HintedGame(int level) : ShippedGame(OnLevel(level))
     {
-        {
-            testing_support::TestEngine seed;
-            seed.engine.Statics<engine::Environment>().DataDir = data.Path();
-            game::GamePrefs::SetCurrentLevel(level - 1);
-        }
-        engine::Options options;
-        options.Headless = true;
-        options.DataDir = data.Path().string();
-        options.ContentDir = POPSHOT_CONTENT_DIR;
-        runner = std::make_unique<engine::Runner>(options);
-        std::string error;
-        EXPECT_TRUE(runner->Boot(game::RegisterGame, error)) << error;
         for (int frame = 0; frame < 60 * 5 && !WaitingForTap(); ++frame)
             runner->RunFrames(1);
         runner->RunFrames(5);
+    }
+
+    static engine::Options OnLevel(int level)
+    {
+        engine::Options options;
+        options.Level = level;
+        return options;
     }
 
     static bool WaitingForTap()
@@ -50,9 +45,6 @@ struct HintedGame {
         runner->GetEngine().GetInput().ReleaseFinger(0);
         runner->RunFrames(3);
     }
-
-    testing_support::TempFolder data;
-    std::unique_ptr<engine::Runner> runner;
 };
 
 }
@@ -71,6 +63,9 @@ TEST(TutorialHints, TheFirstLevelsMarkTheFirstEnemysHeadAndShowAHintUntilPlaySta
         EXPECT_EQ(marker->CreatedPrefab->GetTransform().Parent(), &first->Parts->Head->GetTransform());
         const auto* hint = engine.FindComponent<game::SetTutorialSpecialObject>();
         ASSERT_TRUE(hint && hint->Object) << level;
+        // The line is centred on its place, so a place off the middle of the picture pushes its end off screen.
+        const float across = game::SceneCamera()->WorldToScreenPoint(hint->Object->GetTransform().Position()).x;
+        EXPECT_NEAR(across / engine::Input::ScreenSize().x, 0.5f, 0.1f) << "level " << level << "'s hint stands mid-screen";
         ASSERT_NE(game::StartUITutorialDisable::Instance(), nullptr);
         EXPECT_TRUE(game::StartUITutorialDisable::Instance()->Object().ActiveInHierarchy());
 

@@ -7,6 +7,7 @@
 #include "game/shop/ShopPageDataCammon.h"
 #include "game/shop/UnlockRandomAnim.h"
 #include "game/shop/ShopScene.h"
+#include "platform/device/DevicePrefs.h"
 #include "platform/ui/Image.h"
 
 using game::GamePrefs;
@@ -266,6 +267,38 @@ TEST(Shop, ClosingTheShopDuringAnUnlockStillGivesThePaidSkin)
     EXPECT_EQ(ShopScene::Unlocked(0), 1);
     const int selected = GamePrefs::GetCurentSkin();
     EXPECT_TRUE(selected >= 0 && selected < 9);
+}
+
+// What a process killed while the items flash leaves on disk: the skin is saved with the coins
+// (or the advert) that paid for it, and it is the one the flashes then stop on and select.
+TEST(Shop, AKillWhileTheItemsFlashKeepsTheSkinAlreadyPaidFor)
+{
+    for (const bool byAdvert : {false, true}) {
+        SCOPED_TRACE(byAdvert ? "advert" : "coins");
+        TempFolder data;
+        ShopScene scene(data, byAdvert ? 0 : 250);
+        scene.Open();
+        if (byAdvert) {
+            scene.WaitForAdverts();
+            scene.PressAdvert("Common");
+            scene.FinishAdvert(true);
+        } else {
+            scene.Buy("Common");
+        }
+        scene.test.Frames(3);
+        ASSERT_TRUE(CommonPage(scene).AnimRandom->IsRunning());
+        std::vector<int> savedIds;
+        for (int id = 0; id < 9; ++id)
+            if (engine::DevicePrefs::SavedInt("CurentWatchedAdsSkin" + std::to_string(id)) > 0)
+                savedIds.push_back(id);
+        if (!byAdvert)
+            EXPECT_EQ(engine::DevicePrefs::SavedInt("coins", -1), 0);
+        ASSERT_EQ(savedIds.size(), 1u) << "the paid skin is not on disk while the items flash";
+        scene.LetUnlockFinish();
+        EXPECT_EQ(ShopScene::Unlocked(0), 1) << "the skin was granted again at the end";
+        EXPECT_EQ(GamePrefs::GetCurentSkin(), savedIds[0]) << "the flashes stopped on another skin";
+        EXPECT_TRUE(scene.Item("Common", savedIds[0]).FrameSelection->ActiveSelf());
+    }
 }
 
 TEST(Shop, PressingAnOwnedSkinSelectsItAndMovesTheFrame)
