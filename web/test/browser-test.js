@@ -15,21 +15,13 @@
 
 const fs = require('fs');
 const path = require('path');
-const { withBrowser, consoleText, jsonIn, screenshotWithColours, rendererName, glModes } = require('./chromium');
+const { withBrowser, parseOptions, watchPage, screenshotWithColours, rendererName } = require('./chromium');
 
 function parseArguments(argv) {
-  const settings = { dir: 'build/web', level: 1, seed: 1, screenshot: '', timeout: 600, minColours: 64, gl: 'swiftshader',
-    draw: 'last' };
-  const names = { '--dir': 'dir', '--level': 'level', '--seed': 'seed', '--screenshot': 'screenshot',
-    '--timeout': 'timeout', '--min-colours': 'minColours', '--gl': 'gl', '--draw': 'draw' };
-  for (let i = 0; i < argv.length; i += 2) {
-    const name = names[argv[i]];
-    if (!name || i + 1 >= argv.length)
-      throw new Error(`usage: browser-test.js [${Object.keys(names).join(' V] [')} V] (bad '${argv[i]}')`);
-    settings[name] = typeof settings[name] === 'number' ? Number(argv[i + 1]) : argv[i + 1];
-  }
-  if (!glModes.includes(settings.gl))
-    throw new Error(`--gl takes ${glModes.join(' or ')}, not '${settings.gl}'`);
+  const settings = parseOptions(argv,
+    { dir: 'build/web', level: 1, seed: 1, screenshot: '', timeout: 600, minColours: 64, gl: 'swiftshader', draw: 'last' },
+    { '--dir': 'dir', '--level': 'level', '--seed': 'seed', '--screenshot': 'screenshot', '--timeout': 'timeout',
+      '--min-colours': 'minColours', '--gl': 'gl', '--draw': 'draw' }, 'browser-test.js');
   if (!['last', 'every'].includes(settings.draw))
     throw new Error(`--draw takes last or every, not '${settings.draw}'`);
   return settings;
@@ -67,16 +59,7 @@ async function playInPage(settings, { page, onEvent, cpuSeconds }, origin) {
   let failure = null;
   let settle;
   const settled = new Promise((resolve) => { settle = resolve; });
-  onEvent((message) => {
-    if (message.method === 'Runtime.exceptionThrown') {
-      failure = `the page threw: ${message.params.exceptionDetails.exception?.description || message.params.exceptionDetails.text}`;
-      settle();
-    }
-    if (message.method !== 'Runtime.consoleAPICalled')
-      return;
-    const text = consoleText(message);
-    process.stderr.write(`console: ${text}\n`);
-    const json = jsonIn(text);
+  watchPage(onEvent, (text, json) => {
     if (json && json.event === 'first_playable_frame')
       firstPlayable = json;
     if (json && json.level === settings.level && json.result)
@@ -86,10 +69,9 @@ async function playInPage(settings, { page, onEvent, cpuSeconds }, origin) {
       pageFrames = json;
       settle();
     }
-    if (text.startsWith('popshot: ')) {
-      failure = text;
-      settle();
-    }
+  }, (why) => {
+    failure = why;
+    settle();
   });
   await page('Runtime.enable');
   await page('Page.enable');

@@ -34,8 +34,8 @@ const kRendererName = `(() => {
   return gl.getParameter(names ? names.UNMASKED_RENDERER_WEBGL : gl.RENDERER);
 })()`;
 
-// Counts the distinct colours of a PNG (given as base64) inside the page, which decodes it.
-const kColourCount = `async (png) => {
+// Page-side code: a PNG (given as base64) decoded by the page into its size and RGBA bytes.
+const kDecodePng = `async (png) => {
   const image = new Image();
   image.src = 'data:image/png;base64,' + png;
   await image.decode();
@@ -44,12 +44,31 @@ const kColourCount = `async (png) => {
   canvas.height = image.height;
   const context = canvas.getContext('2d');
   context.drawImage(image, 0, 0);
-  const pixels = context.getImageData(0, 0, canvas.width, canvas.height).data;
+  return { width: canvas.width, height: canvas.height, pixels: context.getImageData(0, 0, canvas.width, canvas.height).data };
+}`;
+
+// Counts the distinct colours of a PNG inside the page.
+const kColourCount = `async (png) => {
+  const { pixels } = await (${kDecodePng})(png);
   const colours = new Set();
   for (let i = 0; i < pixels.length; i += 4)
     colours.add((pixels[i] << 16) | (pixels[i + 1] << 8) | pixels[i + 2]);
   return colours.size;
 }`;
+
+// The command line's --name value pairs over settings (numbers stay numbers); names maps each
+// option to its setting, and --gl must name a WebGL of kGlFlags.
+function parseOptions(argv, settings, names, script) {
+  for (let i = 0; i < argv.length; i += 2) {
+    const name = names[argv[i]];
+    if (!name || i + 1 >= argv.length)
+      throw new Error(`usage: ${script} [${Object.keys(names).join(' V] [')} V] (bad '${argv[i]}')`);
+    settings[name] = typeof settings[name] === 'number' ? Number(argv[i + 1]) : argv[i + 1];
+  }
+  if (!kGlFlags[settings.gl])
+    throw new Error(`--gl takes ${Object.keys(kGlFlags).join(' or ')}, not '${settings.gl}'`);
+  return settings;
+}
 
 function chromiumCommand() {
   if (process.env.CHROMIUM)
@@ -228,6 +247,27 @@ function jsonIn(text) {
   }
 }
 
+// Hears the tab: every console line is echoed to standard error and handed to line(text, json) (json
+// null unless the line holds an object); an exception thrown in the page, or the game's own failure line
+// ("popshot: ..."), goes to failed(why).
+function watchPage(onEvent, line, failed) {
+  onEvent((message) => {
+    if (message.method === 'Runtime.exceptionThrown') {
+      const details = message.params.exceptionDetails;
+      failed(`the page threw: ${details.exception?.description || details.text}`);
+    }
+    if (message.method !== 'Runtime.consoleAPICalled')
+      return;
+    const text = consoleText(message);
+    process.stderr.write(`console: ${text}\n`);
+    if (text.startsWith('popshot: ')) {
+      failed(text);
+      return;
+    }
+    line(text, jsonIn(text));
+  });
+}
+
 async function screenshotWithColours(page, file) {
   const { data } = await page('Page.captureScreenshot', { format: 'png' });
   if (file)
@@ -240,4 +280,4 @@ async function rendererName(page) {
   return (await page('Runtime.evaluate', { expression: kRendererName, returnByValue: true })).result.value;
 }
 
-module.exports = { withBrowser, consoleText, jsonIn, screenshotWithColours, rendererName, glModes: Object.keys(kGlFlags) };
+module.exports = { withBrowser, parseOptions, watchPage, screenshotWithColours, rendererName, kDecodePng };

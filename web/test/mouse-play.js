@@ -9,37 +9,19 @@
 //                               [--gl swiftshader|llvmpipe]
 'use strict';
 
-const { withBrowser, consoleText, jsonIn, glModes } = require('./chromium');
 const fs = require('fs');
+const { withBrowser, parseOptions, watchPage, kDecodePng } = require('./chromium');
 
 function parseArguments(argv) {
-  const settings = { dir: 'build/web', screenshot: '', timeout: 180, gl: 'swiftshader' };
-  const names = { '--dir': 'dir', '--screenshot': 'screenshot', '--timeout': 'timeout', '--gl': 'gl' };
-  for (let i = 0; i < argv.length; i += 2) {
-    const name = names[argv[i]];
-    if (!name || i + 1 >= argv.length)
-      throw new Error(`usage: mouse-play.js [${Object.keys(names).join(' V] [')} V] (bad '${argv[i]}')`);
-    settings[name] = typeof settings[name] === 'number' ? Number(argv[i + 1]) : argv[i + 1];
-  }
-  if (!glModes.includes(settings.gl))
-    throw new Error(`--gl takes ${glModes.join(' or ')}, not '${settings.gl}'`);
-  return settings;
+  return parseOptions(argv, { dir: 'build/web', screenshot: '', timeout: 180, gl: 'swiftshader' },
+    { '--dir': 'dir', '--screenshot': 'screenshot', '--timeout': 'timeout', '--gl': 'gl' }, 'mouse-play.js');
 }
 
 // Run in the page on a screenshot (base64 PNG): the largest patch of shirt red with a face above it
 // (skin-coloured pixels), between the top bar and the player's own hands, and the middle of the face;
 // null when no enemy is in view.
 const kFindHead = `async (png) => {
-  const image = new Image();
-  image.src = 'data:image/png;base64,' + png;
-  await image.decode();
-  const canvas = document.createElement('canvas');
-  canvas.width = image.width;
-  canvas.height = image.height;
-  const context = canvas.getContext('2d');
-  context.drawImage(image, 0, 0);
-  const { width, height } = canvas;
-  const pixels = context.getImageData(0, 0, width, height).data;
+  const { width, height, pixels } = await (${kDecodePng})(png);
   const at = (x, y) => (y * width + x) * 4;
   const isShirt = (i) => pixels[i] > 170 && pixels[i + 1] < 110 && pixels[i + 2] < 120 && pixels[i] - pixels[i + 1] > 90;
   const isSkin = (i) => pixels[i] > 200 && pixels[i + 1] > 150 && pixels[i + 2] > 110 &&
@@ -116,23 +98,14 @@ async function playLevel(settings, { page, onEvent }, origin) {
   const isPlayable = new Promise((resolve) => { playable = resolve; });
   const hasEnded = new Promise((resolve) => { ended = resolve; });
   let result = null;
-  onEvent((message) => {
-    if (message.method === 'Runtime.exceptionThrown')
-      ended(`the page threw: ${message.params.exceptionDetails.exception?.description || message.params.exceptionDetails.text}`);
-    if (message.method !== 'Runtime.consoleAPICalled')
-      return;
-    const text = consoleText(message);
-    process.stderr.write(`console: ${text}\n`);
-    const json = jsonIn(text);
+  watchPage(onEvent, (text, json) => {
     if (json && json.event === 'first_playable_frame')
       playable();
     if (/level (won|lost)$/.test(text)) {
       result = text.endsWith('won') ? 'won' : 'lost';
       ended(null);
     }
-    if (text.startsWith('popshot: '))
-      ended(text);
-  });
+  }, ended);
   await page('Runtime.enable');
   await page('Page.enable');
   const started = Date.now();
