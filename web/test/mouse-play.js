@@ -110,7 +110,8 @@ async function playLevel(settings, { page, onEvent }, origin) {
   await page('Page.enable');
   const started = Date.now();
   await page('Page.navigate', { url: `${origin}/` });
-  await Promise.race([isPlayable, sleep(settings.timeout * 1000)]);
+  // A page that never becomes playable is caught by the loop's time-out below.
+  await Promise.race([isPlayable, new Promise((resolve) => setTimeout(resolve, settings.timeout * 1000).unref())]);
   const { cssLayoutViewport: view } = await page('Page.getLayoutMetrics');
   // The first tap, low in the middle of the picture, starts the ride.
   await click(page, view.clientWidth / 2, view.clientHeight * 0.62);
