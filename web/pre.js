@@ -8,11 +8,20 @@ var popshotQueryOptions = {
   'hold-fire': false, 'shop': false, 'power-up': true, 'privacy-region': true, 'remote-delay': true,
 };
 
+// Keys for the page itself, each setting a flag on Module: ?every-frame has the bot draw each of its
+// frames (to time them against the desktop build's) instead of only the last of each animation frame.
+var popshotPageKeys = { 'every-frame': 'popshotEveryFrame' };
+
 function popshotArguments(search) {
   var args = [];
   new URLSearchParams(search).forEach(function (value, key) {
+    if (Object.prototype.hasOwnProperty.call(popshotPageKeys, key)) {
+      Module[popshotPageKeys[key]] = true;
+      return;
+    }
     if (!Object.prototype.hasOwnProperty.call(popshotQueryOptions, key)) {
-      console.warn('popshot: the page ignores ?' + key + ' (it takes ' + Object.keys(popshotQueryOptions).join(', ') + ')');
+      var known = Object.keys(popshotQueryOptions).concat(Object.keys(popshotPageKeys));
+      console.warn('popshot: the page ignores ?' + key + ' (it takes ' + known.join(', ') + ')');
       return;
     }
     args.push('--' + key);

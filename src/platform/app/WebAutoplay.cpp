@@ -24,10 +24,19 @@ double WebFramePercentile(const std::vector<double>& sorted, double share)
     return sorted[std::min(sorted.size() - 1, static_cast<std::size_t>(static_cast<double>(sorted.size()) * share))];
 }
 
+bool PageAsksEveryFrameDrawn()
+{
+    return EM_ASM_INT({ return Module['popshotEveryFrame'] ? 1 : 0; }) != 0;
 }
+
+}
+
+WebAutoplay::WebAutoplay(Runner& runner) : runner_(runner), everyFrameDrawn_(PageAsksEveryFrameDrawn()) {}
 
 bool WebAutoplay::Frame()
 {
+    if (everyFrameDrawn_)
+        return Simulate(true);
     const double started = emscripten_get_now();
     while (emscripten_get_now() - started < kWebAutoplayUndrawnMilliseconds)
         if (!Simulate(false))
