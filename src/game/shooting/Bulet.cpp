@@ -1,5 +1,7 @@
 #include "game/shooting/Bulet.h"
 
+#include <glm/geometric.hpp>
+
 #include "game/enemies/Enemy.h"
 #include "game/route/Boat.h"
 #include "game/flow/SlowMouSetter.h"
@@ -52,6 +54,30 @@ void Bulet::Flay()
     OnFlay.Invoke();
 }
 
+void Bulet::FixedUpdate()
+{
+    hasStepProbe_ = CanDamage && Raycasttransform;
+    if (!hasStepProbe_)
+        return;
+    stepProbeFrom_ = Raycasttransform->Position();
+    stepProbeAlong_ = Raycasttransform->Forward();
+}
+
+// The probe from the tip as it stands; when that finds nothing, the same probe from where the tip
+// was as this step began, lengthened by the way the tip came since, so a grazing touch still
+// injects what the dart flew into.
+bool Bulet::FindByProbe(engine::RaycastHit& hit) const
+{
+    const engine::LayerMask mask = engine::Physics::GetMask({"NoCollision"});
+    const engine::Transform& tip = *Raycasttransform;
+    if (engine::Physics::Raycast(tip.Position(), tip.Forward(), RaycastDistance_, mask, hit))
+        return true;
+    if (!hasStepProbe_)
+        return false;
+    const float travelled = glm::distance(stepProbeFrom_, tip.Position());
+    return engine::Physics::Raycast(stepProbeFrom_, stepProbeAlong_, RaycastDistance_ + travelled, mask, hit);
+}
+
 void Bulet::OnCollisionEnter(const engine::Collision& collision)
 {
     if (collision.OtherObject && collision.OtherObject->Layer() == kPassThroughLayer) {
@@ -69,10 +95,8 @@ void Bulet::OnCollisionEnter(const engine::Collision& collision)
 
     const glm::vec3 impact = collision.RelativeVelocity;
     const glm::vec3 point = collision.Contacts.empty() ? GetTransform().Position() : collision.FirstContact().Point;
-    const engine::Transform& tip = *Raycasttransform;
     engine::RaycastHit hit;
-    const bool found = engine::Physics::Raycast(tip.Position(), tip.Forward(), RaycastDistance_,
-                                                engine::Physics::GetMask({"NoCollision"}), hit);
+    const bool found = FindByProbe(hit);
     // A boat takes the dart wherever it touches: its hull needs no tip on an injectable collider.
     if (Boat* boat = collision.OtherObject ? collision.OtherObject->GetComponentInParent<Boat>() : nullptr) {
         if (anim)

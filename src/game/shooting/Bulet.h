@@ -14,6 +14,7 @@ class Animator;
 class ParticleSystem;
 class Registry;
 class Rigidbody;
+struct RaycastHit;
 class Transform;
 }
 
@@ -52,6 +53,7 @@ public:
     Calback callPart;
 
     virtual void Flay();
+    void FixedUpdate() override;
     void OnCollisionEnter(const engine::Collision& collision) override;
     virtual void IsInsideEnemy(Enemy& enemy);
     // Removes the body and every collider of the dart except those on layer 11.
@@ -66,8 +68,15 @@ public:
     static void Register(engine::Registry& registry);
 
 private:
+    bool FindByProbe(engine::RaycastHit& hit) const;
+
     float RaycastDistance_ = 1.0f;
     bool physicsDisabled_ = false;
+    // The tip anchor as the step began: a fast dart that grazes a target is pushed aside by the
+    // contact before it is told of it, so its probe then starts beside what it touched.
+    glm::vec3 stepProbeFrom_{0.0f};
+    glm::vec3 stepProbeAlong_{0.0f};
+    bool hasStepProbe_ = false;
 };
 
 }

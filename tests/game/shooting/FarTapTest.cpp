@@ -91,6 +91,25 @@ TEST_P(FarTap, ARealDartThrownByATapOnTheTargetHitsIt)
     EXPECT_TRUE(target.Hit(*dart));
 }
 
+// A finger is seldom on the middle: a tap off the centre of a far head, still on it, must inject it
+// too, although such a dart only grazes the head and is pushed aside by the touch.
+TEST(FarTapOffCentre, ATapOnAFarHeadAwayFromItsMiddleStillInjectsIt)
+{
+    const float kHeadRadius = 0.17f;
+    for (const glm::vec3 side : {glm::vec3(1, 0, 0), glm::vec3(-1, 0, 0), glm::vec3(0, 1, 0)}) {
+        for (const float share : {0.4f, 0.6f, 0.75f}) {
+            Scene scene;
+            const FarTarget head = PlaceHead(scene);
+            const glm::vec3 screen = scene.camera->WorldToScreenPoint(head.Tap + side * (kHeadRadius * share));
+            engine::Ref<Bulet> dart(scene.ThrowFrom({screen.x, screen.y}));
+            ASSERT_TRUE(dart);
+            scene.Seconds(3.0);
+            ASSERT_TRUE(dart);
+            EXPECT_TRUE(head.Hit(*dart)) << "a tap " << share << " of the head's radius along (" << side.x << ", " << side.y << ")";
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(ShippedHands, FarTap,
                          ::testing::Values(FarCase{"Head", PlaceHead}, FarCase{"Balloon", PlaceBalloon}, FarCase{"Boat", PlaceBoat}),
                          [](const auto& info) { return std::string(info.param.Name); });
