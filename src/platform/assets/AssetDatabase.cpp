@@ -11,12 +11,6 @@ namespace engine {
 namespace {
 
 constexpr int kMaxNesting = 32;
-// Files are parsed ahead on a worker thread; a web build without threads parses when first asked instead.
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-constexpr std::launch kWorkerLaunch = std::launch::deferred;
-#else
-constexpr std::launch kWorkerLaunch = std::launch::async;
-#endif
 constexpr std::size_t kMaxContentFileBytes = 64 << 20;
 
 // Keys come from content and from remote tables: never let one climb out of the content folder.
@@ -149,7 +143,7 @@ void AssetDatabase::Adopt(ParsedFiles files)
 
 void AssetDatabase::Prefetch(const std::vector<std::string>& keys)
 {
-    prefetching_.push_back(std::async(kWorkerLaunch, [root = root_, keys] {
+    prefetching_.push_back(std::async(kContentParseLaunch, [root = root_, keys] {
         ParsedFiles found;
         for (const std::string& key : keys) {
             std::string ignored;

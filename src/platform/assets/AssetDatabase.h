@@ -15,6 +15,14 @@
 
 namespace engine {
 
+// Content files are parsed on a worker thread; a web build without threads parses them when first
+// asked instead (at the loader's hand-over, or at the first read after a prefetch).
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+inline constexpr std::launch kContentParseLaunch = std::launch::deferred;
+#else
+inline constexpr std::launch kContentParseLaunch = std::launch::async;
+#endif
+
 // The content folder: templates, scenes, levels and data assets by key (a path without ".json").
 // Builds object trees from templates and reports every content problem as "file: pointer: message".
 class AssetDatabase : public EngineSystem, public ContentSource {

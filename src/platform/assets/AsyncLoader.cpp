@@ -8,16 +8,6 @@
 #include "platform/core/Log.h"
 
 namespace engine {
-namespace {
-
-// Files are parsed on a worker thread; a web build without threads parses at the hand-over instead.
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-constexpr std::launch kAsyncLoaderLaunch = std::launch::deferred;
-#else
-constexpr std::launch kAsyncLoaderLaunch = std::launch::async;
-#endif
-
-}
 
 LoadedTemplate::LoadedTemplate(std::string key, std::string file, std::shared_ptr<const nlohmann::json> node)
     : key_(std::move(key)), file_(std::move(file)), node_(std::move(node))
@@ -58,7 +48,7 @@ LoadHandle AsyncLoader::Load(const std::string& key)
     const std::filesystem::path path = root_ / (request.file + ".json");
     const std::string file = request.file + ".json";
     // The worker touches nothing but the file and its own result.
-    request.work = std::async(kAsyncLoaderLaunch, [root = root_, path, file]() -> Parsed {
+    request.work = std::async(kContentParseLaunch, [root = root_, path, file]() -> Parsed {
         std::string error;
         std::shared_ptr<const nlohmann::json> node = AssetDatabase::ParseFile(path, error);
         Parsed parsed{node, node ? std::string() : file + ": " + error, {}};
