@@ -67,14 +67,25 @@ uniform vec3 u_fogColor;
 uniform vec2 u_fogRange;
 out vec4 o_color;
 
+// Nine bilinear comparisons a texel apart weigh the 4x4 texels around the point by (1-f, 1, 1, f)
+// along each axis; four comparisons, each placed inside a pair of texels so that the filter splits
+// that pair's weights, give the same sum for less than half the texture reads.
 float Shadow() {
     vec3 p = v_shadow.xyz / v_shadow.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0)
         return 1.0;
-    float lit = 0.0;
-    for (int x = -1; x <= 1; ++x)
-        for (int y = -1; y <= 1; ++y)
-            lit += texture(u_shadowMap, vec3(p.xy + vec2(x, y) * u_shadowTexel, p.z - 0.0015));
+    vec2 t = p.xy / u_shadowTexel - 0.5;
+    vec2 base = floor(t);
+    vec2 f = t - base;
+    vec2 nearWeight = 2.0 - f;
+    vec2 farWeight = 1.0 + f;
+    vec2 nearAt = (base - 0.5 + 1.0 / nearWeight) * u_shadowTexel;
+    vec2 farAt = (base + 1.5 + f / farWeight) * u_shadowTexel;
+    float depth = p.z - 0.0015;
+    float lit = nearWeight.x * nearWeight.y * texture(u_shadowMap, vec3(nearAt, depth))
+              + farWeight.x * nearWeight.y * texture(u_shadowMap, vec3(farAt.x, nearAt.y, depth))
+              + nearWeight.x * farWeight.y * texture(u_shadowMap, vec3(nearAt.x, farAt.y, depth))
+              + farWeight.x * farWeight.y * texture(u_shadowMap, vec3(farAt, depth));
     return lit / 9.0;
 }
 
