@@ -66,24 +66,8 @@ public:
     {
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-            error = std::string("cannot open a window (") + SDL_GetError() + "); use --headless or --screenshot without a display";
+        if (!OpenPlain(error))
             return false;
-        }
-        if (!ShowsOnScreen(SDL_GetCurrentVideoDriver())) {
-            error = "cannot open a window: no display (SDL found only its off-screen driver); use --headless or --screenshot without a display";
-            return false;
-        }
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-        if (!OpenPlain()) {
-            error = std::string("cannot create an OpenGL ES 3.0 context (") + SDL_GetError() + ")";
-            return false;
-        }
         // A software rasteriser pays for every sample of every pixel (and compiles a resolve at start-up):
         // only a driver on a graphics card gets its window again with multisampling.
         if (kProbeDriverFirst && !DrawsInSoftware() && !Reopen(kSamples)) {
@@ -167,18 +151,42 @@ public:
     }
 
 private:
-    // EGL opens an ES context on X11 in about half the time GLX takes (GLX probes its extensions with a
-    // context of its own first); GLX stays for the systems without EGL.
-    bool OpenPlain()
+    // EGL opens an ES context on X11 in about half the time GLX takes; GLX stays for the systems without
+    // EGL. SDL chooses between them when its video starts (a later choice still loads GLX and probes
+    // its extensions with a context of its own first), so each try starts the video afresh.
+    bool OpenPlain(std::string& error)
     {
         const int samples = kProbeDriverFirst ? 0 : kSamples;
         for (const char* egl : {"1", "0"}) {
             SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, egl);
+            if (!StartVideo(error))
+                return false;
             if (Create(samples) || (samples > 0 && Create(0)))
                 return true;
-            SDL_GL_UnloadLibrary();
+            SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         }
+        error = std::string("cannot create an OpenGL ES 3.0 context (") + SDL_GetError() + ")";
         return false;
+    }
+
+    // The video subsystem with the context's attributes (starting it resets them).
+    static bool StartVideo(std::string& error)
+    {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            error = std::string("cannot open a window (") + SDL_GetError() + "); use --headless or --screenshot without a display";
+            return false;
+        }
+        if (!ShowsOnScreen(SDL_GetCurrentVideoDriver())) {
+            error = "cannot open a window: no display (SDL found only its off-screen driver); use --headless or --screenshot without a display";
+            return false;
+        }
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+        return true;
     }
 
     // Multisampling where the driver offers it, the plain window again otherwise.
