@@ -127,7 +127,7 @@ struct Renderer::Impl {
 namespace {
 
 // The next level of a mip chain: each texel the mean of the 2x2 above it (edges repeat on odd sizes).
-std::vector<std::uint8_t> HalveRgba(const std::vector<std::uint8_t>& pixels, int width, int height, int& halfWidth, int& halfHeight)
+std::vector<std::uint8_t> HalveRgba(const std::uint8_t* pixels, int width, int height, int& halfWidth, int& halfHeight)
 {
     halfWidth = std::max(1, width / 2);
     halfHeight = std::max(1, height / 2);
@@ -148,9 +148,18 @@ std::vector<std::uint8_t> HalveRgba(const std::vector<std::uint8_t>& pixels, int
     return half;
 }
 
+int MipLevels(int width, int height)
+{
+    int levels = 1;
+    for (int side = std::max(width, height); side > 1; side /= 2)
+        ++levels;
+    return levels;
+}
+
 // Colour pictures get their mip chain made here: a driver's mip generation runs shaders, which a
 // software renderer compiles first (a tenth of a second at start-up). The font's distance field is
-// drawn near its baked size and needs no chain.
+// drawn near its baked size and needs no chain. The storage of every level is made at once: levels
+// given one by one have the driver copy the texture again as it grows.
 GLuint MakeTexture(int width, int height, GLenum format, const std::uint8_t* pixels, bool repeat)
 {
     GLuint texture = 0;
@@ -158,13 +167,12 @@ GLuint MakeTexture(int width, int height, GLenum format, const std::uint8_t* pix
     glBindTexture(GL_TEXTURE_2D, texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     const bool mipmapped = format != GL_RED;
-    glTexImage2D(GL_TEXTURE_2D, 0, mipmapped ? GL_RGBA8 : GL_R8, width, height, 0, format, GL_UNSIGNED_BYTE, pixels);
-    if (mipmapped) {
-        std::vector<std::uint8_t> level(pixels, pixels + static_cast<std::size_t>(width) * height * 4);
-        for (int index = 1; width > 1 || height > 1; ++index) {
-            level = HalveRgba(level, width, height, width, height);
-            glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
-        }
+    glTexStorage2D(GL_TEXTURE_2D, mipmapped ? MipLevels(width, height) : 1, mipmapped ? GL_RGBA8 : GL_R8, width, height);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, format, GL_UNSIGNED_BYTE, pixels);
+    std::vector<std::uint8_t> level;
+    for (int index = 1; mipmapped && (width > 1 || height > 1); ++index) {
+        level = HalveRgba(level.empty() ? pixels : level.data(), width, height, width, height);
+        glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);

@@ -497,6 +497,18 @@ std::vector<std::pair<std::string, Bitmap>> ContentIcons(const std::filesystem::
     return icons;
 }
 
+// One row of a sprite with its edge texels repeated `pad` times on either side.
+void CopyPaddedRow(const Bitmap& image, int row, int pad, std::uint8_t* to)
+{
+    const std::uint8_t* from = &image.Pixels[static_cast<std::size_t>(row) * image.Width * 4];
+    const std::size_t bytes = static_cast<std::size_t>(image.Width) * 4;
+    for (int i = 0; i < pad; ++i)
+        std::copy(from, from + 4, to + i * 4);
+    std::copy(from, from + bytes, to + pad * 4);
+    for (int i = 0; i < pad; ++i)
+        std::copy(from + bytes - 4, from + bytes, to + pad * 4 + bytes + i * 4);
+}
+
 }
 
 const Bitmap* Textures::Find(const std::string& key)
@@ -563,12 +575,8 @@ SpriteAtlas::SpriteAtlas(const std::filesystem::path& content)
         const Bitmap& image = sprites[i].second;
         const glm::ivec2 at = places[i];
         for (int row = -kPad; row < image.Height + kPad; ++row)
-            for (int column = -kPad; column < image.Width + kPad; ++column) {
-                const int sx = std::clamp(column, 0, image.Width - 1), sy = std::clamp(row, 0, image.Height - 1);
-                const std::uint8_t* from = &image.Pixels[(static_cast<std::size_t>(sy) * image.Width + sx) * 4];
-                std::uint8_t* to = &picture_.Pixels[(static_cast<std::size_t>(at.y + row) * kWidth + at.x + column) * 4];
-                std::copy(from, from + 4, to);
-            }
+            CopyPaddedRow(image, std::clamp(row, 0, image.Height - 1), kPad,
+                          &picture_.Pixels[(static_cast<std::size_t>(at.y + row) * kWidth + at.x - kPad) * 4]);
         // Half-texel inset so sampling never bleeds into a neighbour.
         rects_[sprites[i].first] = {(at.x + 0.5f) / kWidth, (at.y + 0.5f) / height, (at.x + image.Width - 0.5f) / kWidth,
                                     (at.y + image.Height - 0.5f) / height};
