@@ -105,34 +105,73 @@ std::shared_ptr<const nlohmann::json> AssetDatabase::ReadJson(const std::string&
     return shared;
 }
 
-void AssetDatabase::ParseNested(const std::filesystem::path& root, const nlohmann::json& node, ParsedFiles& found)
-{
-    const auto take = [&](const std::string& file) {
+namespace {
+
+// One walk of ParseNested: every file it looked for, found or not, is looked for once (a tree names
+// the same components and templates hundreds of times).
+struct NestedWalk {
+    const std::filesystem::path& root;
+    AssetDatabase::ParsedFiles& found;
+    std::map<std::string, std::string> templateFiles;
+    std::set<std::string> noDataFile;
+
+    void Take(const std::string& file)
+    {
         if (file.empty() || found.contains(file))
             return;
         std::string ignored;
-        std::shared_ptr<const nlohmann::json> parsed = ParseFile(root / (file + ".json"), ignored);
+        std::shared_ptr<const nlohmann::json> parsed = AssetDatabase::ParseFile(root / (file + ".json"), ignored);
         if (!parsed)
             return;
         found[file] = parsed;
-        ParseNested(root, *parsed, found);
-    };
-    if (node.is_object()) {
-        for (auto it = node.begin(); it != node.end(); ++it) {
-            if (it.key() == "template" && it->is_string())
-                take(TemplateFileIn(root, it->get<std::string>()));
-            else
-                ParseNested(root, *it, found);
-        }
-    } else if (node.is_array()) {
-        for (const nlohmann::json& each : node)
-            ParseNested(root, each, found);
-    } else if (node.is_string()) {
-        const std::string& key = node.get_ref<const std::string&>();
-        std::error_code ignored;
-        if (key.size() < 128 && IsSafeKey(key) && std::filesystem::is_regular_file(root / ("data/" + key + ".json"), ignored))
-            take("data/" + key);
+        Visit(*parsed);
     }
+
+    const std::string& TemplateFile(const std::string& key)
+    {
+        auto known = templateFiles.find(key);
+        if (known == templateFiles.end())
+            known = templateFiles.emplace(key, AssetDatabase::TemplateFileIn(root, key)).first;
+        return known->second;
+    }
+
+    void TakeDataFile(const std::string& key)
+    {
+        if (key.size() >= 128 || !IsSafeKey(key))
+            return;
+        const std::string file = "data/" + key;
+        if (found.contains(file) || noDataFile.contains(file))
+            return;
+        std::error_code ignored;
+        if (std::filesystem::is_regular_file(root / (file + ".json"), ignored))
+            Take(file);
+        else
+            noDataFile.insert(file);
+    }
+
+    void Visit(const nlohmann::json& node)
+    {
+        if (node.is_object()) {
+            for (auto it = node.begin(); it != node.end(); ++it) {
+                if (it.key() == "template" && it->is_string())
+                    Take(TemplateFile(it->get<std::string>()));
+                else
+                    Visit(*it);
+            }
+        } else if (node.is_array()) {
+            for (const nlohmann::json& each : node)
+                Visit(each);
+        } else if (node.is_string()) {
+            TakeDataFile(node.get_ref<const std::string&>());
+        }
+    }
+};
+
+}
+
+void AssetDatabase::ParseNested(const std::filesystem::path& root, const nlohmann::json& node, ParsedFiles& found)
+{
+    NestedWalk{root, found, {}, {}}.Visit(node);
 }
 
 void AssetDatabase::Adopt(ParsedFiles files)

@@ -492,7 +492,7 @@ std::vector<std::pair<std::string, Bitmap>> ContentIcons(const std::filesystem::
     for (const std::filesystem::path& file : files) {
         Bitmap picture;
         if (LoadContentPicture(file, picture))
-            icons.emplace_back(std::filesystem::relative(file, content).replace_extension().generic_string(), std::move(picture));
+            icons.emplace_back("icons/" + file.lexically_relative(folder).replace_extension().generic_string(), std::move(picture));
     }
     return icons;
 }
