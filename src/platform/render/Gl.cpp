@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <vector>
 
+#ifndef __EMSCRIPTEN__
+#include <dlfcn.h>
+#endif
+
 #include "platform/core/Log.h"
 
 namespace engine::gl {
@@ -33,6 +37,18 @@ GLuint Compile(const char* name, GLenum stage, const char* source)
     return 0;
 }
 
+}
+
+// libepoxy asks, for every GL function it resolves, whether the current context is a GLX one, and
+// while no GLX library is loaded each asking searches the library path for two of them in vain
+// (some 0.03 ms, two hundred times at start-up over EGL). With the GLX library loaded the answer is
+// at hand: no GLX context is current, so the functions still come from the context that is.
+void PrepareLoader()
+{
+#ifndef __EMSCRIPTEN__
+    static void* const glx = dlopen("libGL.so.1", RTLD_LAZY | RTLD_LOCAL);
+    (void)glx;
+#endif
 }
 
 GLuint BuildProgram(const char* name, const char* vertexSource, const char* fragmentSource)

@@ -11,6 +11,8 @@
 
 namespace engine::gl {
 
+// Call once a context is current, before the first GL call.
+void PrepareLoader();
 // Compiles and links a program; on failure logs the driver's message and returns 0.
 GLuint BuildProgram(const char* name, const char* vertexSource, const char* fragmentSource);
 const char* ErrorName(GLenum error);

@@ -90,7 +90,12 @@ struct Frustum {
 }
 
 bool Renderer::ContextIsCurrent() { return contextCurrent; }
-void Renderer::SetContextCurrent(bool current) { contextCurrent = current; }
+void Renderer::SetContextCurrent(bool current)
+{
+    contextCurrent = current;
+    if (current)
+        gl::PrepareLoader();
+}
 
 struct Renderer::Impl {
     bool ready = false;
