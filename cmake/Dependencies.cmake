@@ -33,8 +33,11 @@ endif()
 # Private link set of the engine layer: only src/platform/*.cpp see these headers.
 add_library(popshot_deps INTERFACE)
 target_link_libraries(popshot_deps INTERFACE
-  PkgConfig::BULLET PkgConfig::SDL2 PkgConfig::SDL2_MIXER PkgConfig::EPOXY PkgConfig::EGL
+  PkgConfig::BULLET PkgConfig::SDL2 PkgConfig::EPOXY PkgConfig::EGL
   PkgConfig::LIBMD ${IMGUI_BACKEND_TARGET} PkgConfig::IMGUI Threads::Threads)
+# SDL_mixer is looked up when the sound device opens (platform/audio/Mixer.cpp): only its header is
+# built against, so the program starts without loading it and the decoders it links.
+target_include_directories(popshot_deps INTERFACE ${SDL2_MIXER_INCLUDE_DIRS})
 if(IMGUI_BACKEND_TARGET)
   target_compile_definitions(popshot_deps INTERFACE POPSHOT_IMGUI_GLES3_BACKEND=1)
 endif()

@@ -9,6 +9,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "platform/audio/Mixer.h"
+
 #include "platform/audio/SoundSynth.h"
 #include "platform/core/Log.h"
 
@@ -21,16 +23,19 @@ constexpr int kChannels = 16;
 }
 
 struct Audio::Device {
+    explicit Device(const Mixer& mixer) : mix(mixer) {}
+
+    const Mixer& mix;
     // The mixer plays straight from these buffers, so they live as long as the chunks.
     std::map<std::string, std::vector<std::int16_t>> samples;
     std::map<std::string, Mix_Chunk*> chunks;
 
     ~Device()
     {
-        Mix_HaltChannel(-1);
+        mix.HaltChannel(-1);
         for (auto& [name, chunk] : chunks)
-            Mix_FreeChunk(chunk);
-        Mix_CloseAudio();
+            mix.FreeChunk(chunk);
+        mix.CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 };
@@ -53,23 +58,27 @@ void Audio::PlayEffect(const std::string& name, float volume)
 
 Audio::Opened Audio::Open()
 {
+    std::string missing;
+    const Mixer* mixer = Mixer::Get(missing);
+    if (!mixer)
+        return {nullptr, "no sound (" + missing + "): playing silently"};
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return {nullptr, std::string("no sound device (") + SDL_GetError() + "): playing silently"};
     // No format changes allowed: SDL converts for the hardware, so the synthesised buffers fit.
-    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, 512, nullptr, 0) != 0) {
-        std::string problem = std::string("no sound device (") + Mix_GetError() + "): playing silently";
+    if (mixer->OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, 512, nullptr, 0) != 0) {
+        std::string problem = std::string("no sound device (") + SDL_GetError() + "): playing silently";
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return {nullptr, problem};
     }
-    Mix_AllocateChannels(kChannels);
-    auto device = std::make_unique<Device>();
+    mixer->AllocateChannels(kChannels);
+    auto device = std::make_unique<Device>(*mixer);
     for (const std::string& name : SoundSynth::Names()) {
         std::vector<std::int16_t>& stereo = device->samples[name];
         for (float sample : SoundSynth::Make(name, kSampleRate)) {
             const auto value = static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * 32767.0f));
             stereo.insert(stereo.end(), {value, value});
         }
-        Mix_Chunk* chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(stereo.data()), static_cast<Uint32>(stereo.size() * sizeof(std::int16_t)));
+        Mix_Chunk* chunk = mixer->QuickLoadRaw(reinterpret_cast<Uint8*>(stereo.data()), static_cast<Uint32>(stereo.size() * sizeof(std::int16_t)));
         if (chunk)
             device->chunks[name] = chunk;
     }
@@ -82,7 +91,7 @@ void Audio::Adopt(Opened opened)
         Log::Info(opened.problem);
     device_ = std::move(opened.device);
     if (muted_ && device_)
-        Mix_HaltChannel(-1);
+        device_->mix.HaltChannel(-1);
 }
 
 void Audio::TakeOpened()
@@ -131,16 +140,16 @@ void Audio::Play(const std::string& name, float volume)
     auto found = device_->chunks.find(name);
     if (found == device_->chunks.end())
         return;
-    const int channel = Mix_PlayChannel(-1, found->second, 0);
+    const int channel = device_->mix.PlayChannel(-1, found->second, 0);
     if (channel >= 0)
-        Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+        device_->mix.Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
 }
 
 void Audio::SetMuted(bool muted)
 {
     muted_ = muted;
     if (muted_ && device_)
-        Mix_HaltChannel(-1);
+        device_->mix.HaltChannel(-1);
 }
 
 int Audio::PlayCount(const std::string& name) const

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/audio/Audio.h"
+#include "platform/audio/Mixer.h"
 #include "platform/audio/SoundPlayer.h"
 #include "platform/audio/SoundSynth.h"
 #include "platform/core/Log.h"
@@ -107,6 +108,30 @@ TEST(Audio, ADeviceOpenedInTheBackgroundArrivesOnTheMainThread)
         audio.Play("Pop");
         EXPECT_EQ(audio.PlayCount("Pop"), 2);
     }
+}
+
+// The mixer is looked up by the sound device as it opens: a library that is missing, or is not the
+// mixer, is refused whole and named, and the installed one is found complete.
+TEST(Audio, TheMixerIsFoundCompleteOrNotAtAll)
+{
+    struct Case {
+        const char* library;
+        const char* problem;
+    };
+    for (const Case& refused : {Case{"libno-such-mixer.so.0", "no SDL_mixer"}, Case{"libSDL2-2.0.so.0", "SDL_mixer has no Mix_OpenAudioDevice"}}) {
+        Mixer mixer;
+        std::string problem;
+        EXPECT_FALSE(Mixer::Find(refused.library, mixer, problem)) << refused.library;
+        EXPECT_NE(problem.find(refused.problem), std::string::npos) << problem;
+        EXPECT_EQ(mixer.OpenAudioDevice, nullptr) << "nothing half found";
+    }
+    std::string problem;
+    const Mixer* installed = Mixer::Get(problem);
+    ASSERT_NE(installed, nullptr) << problem;
+    EXPECT_EQ(installed, Mixer::Get(problem)) << "looked up once";
+    for (const void* function : {reinterpret_cast<const void*>(installed->OpenAudioDevice), reinterpret_cast<const void*>(installed->CloseAudio),
+                                 reinterpret_cast<const void*>(installed->PlayChannel), reinterpret_cast<const void*>(installed->FreeChunk)})
+        EXPECT_NE(function, nullptr);
 }
 
 TEST(Audio, ASoundPlayerPlaysItsSoundByName)
