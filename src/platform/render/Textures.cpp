@@ -49,6 +49,10 @@ public:
                 if (atCentre - reach > 0.5f)
                     continue;
                 const bool inside = atCentre + reach < -0.5f;
+                if (inside && color.a == 1.0f) {
+                    Cover(left, top, right, bottom, color);
+                    continue;
+                }
                 for (int y = top; y < bottom; ++y)
                     for (int x = left; x < right; ++x)
                         Blend(x, y, (inside ? 1.0f : std::clamp(0.5f - shape({x + 0.5f, y + 0.5f}), 0.0f, 1.0f)) * color.a, color);
@@ -67,6 +71,16 @@ public:
     Bitmap Take() { return std::move(image_); }
 
 private:
+    // What Blend leaves under a fully covering opaque colour: the colour, whatever was below.
+    void Cover(int left, int top, int right, int bottom, glm::vec4 color)
+    {
+        std::uint8_t opaque[4] = {0, 0, 0, 255};
+        for (int c = 0; c < 3; ++c)
+            opaque[c] = static_cast<std::uint8_t>(std::lround(std::clamp(color[c], 0.0f, 1.0f) * 255.0f));
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x)
+                std::copy(opaque, opaque + 4, &image_.Pixels[(static_cast<std::size_t>(y) * image_.Width + x) * 4]);
+    }
     void Blend(int x, int y, float coverage, glm::vec4 color)
     {
         if (coverage <= 0.0f)
