@@ -594,10 +594,10 @@ void Renderer::RenderFrame()
     stats_.CpuMilliseconds = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - started).count();
 }
 
-// Under a cover that hides the whole screen (the loading screen) the world is drawn into one pixel:
-// its meshes and textures still upload and the driver still readies its programs, so the first frame
-// that shows it costs no more than any other, but a software rasteriser no longer fills every pixel of
-// frames nobody sees while start-up waits on them.
+// Under a cover that hides the whole screen (the loading screen) the world, sky included, is drawn
+// into one pixel: its meshes and textures still upload and the driver still readies its programs, so
+// the first frame that shows it costs no more than any other, but a software rasteriser no longer
+// fills every pixel of frames nobody sees while start-up waits on them.
 void Renderer::DrawCamera(Camera& camera, const std::vector<MeshRenderer*>& renderers, glm::ivec2 size, bool hidden)
 {
     const auto clip = [&](glm::ivec2 origin) {
@@ -635,8 +635,9 @@ void Renderer::DrawCamera(Camera& camera, const std::vector<MeshRenderer*>& rend
     glViewport(origin_.x, origin_.y, size.x, size.y);
     clip(origin_);
     glClear(GL_DEPTH_BUFFER_BIT);
-    if (!hidden)
-        DrawBackground(camera);
+    DrawBackground(camera);
+    // The background may clear through a scissor of its own.
+    clip(origin_);
 
     const glm::mat4 viewProjection = camera.ViewProjection();
     glUseProgram(impl.litProgram);
