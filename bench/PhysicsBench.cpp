@@ -1,9 +1,10 @@
 // Milliseconds per physics step of two scenes, each stepped through our components (a whole engine
-// frame holding one physics step) and, side by side, rebuilt and stepped with bare Bullet calls.
+// frame holding one physics step) and, in turns with it, rebuilt and stepped with bare Bullet calls.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <vector>
@@ -27,6 +28,7 @@ using namespace engine;
 namespace {
 
 constexpr std::int64_t kStepTicks = 20'000;
+constexpr int kStepsPerTurn = 25;
 
 struct OurScene {
     std::unique_ptr<Engine> engine = std::make_unique<Engine>();
@@ -214,61 +216,72 @@ struct BareScene {
     }
 };
 
-template <class Build>
-void StepOurs(benchmark::State& state, Build build)
+// This thread's CPU seconds spent in `work`.
+template <class Work>
+double CpuSecondsOf(Work work)
 {
-    OurScene scene;
-    build(*scene.engine);
-    scene.engine->Step(0);
-    for (auto _ : state)
-        scene.engine->Step(kStepTicks);
-    state.counters["bodies"] = static_cast<double>(scene.engine->GetSystem<PhysicsWorld>()->BodyCount());
+    timespec before{}, after{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &before);
+    work();
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &after);
+    return static_cast<double>(after.tv_sec - before.tv_sec) + static_cast<double>(after.tv_nsec - before.tv_nsec) * 1e-9;
 }
 
+// One scene stepped through our components and, in turns with it, its bare Bullet twin, from the same
+// start: a machine that slows down during the run slows both sides alike, so their ratio holds. Turns
+// of several steps keep each side's own data warm in the caches, as it is when it runs alone.
+// A held (fighting) scene gets the ragdolls' drive written against Bullet before each bare step.
 template <class Build>
-void StepBare(benchmark::State& state, Build build)
+void SideBySide(benchmark::State& state, Build build, bool held)
 {
-    OurScene source;
-    build(*source.engine);
-    BareScene bare(*source.engine);
-    source.engine.reset();
-    for (auto _ : state)
-        bare.world.stepSimulation(0.02f, 0, 0.02f);
-    state.counters["bodies"] = static_cast<double>(bare.objects.size());
-}
-
-// The pinned arena in bare Bullet, with the ragdolls' drive applied before each step.
-void ArenaPinnedBare(benchmark::State& state)
-{
-    OurScene source;
-    BuildArena(*source.engine, false);
-    source.engine->Step(0);
-    BareScene bare(*source.engine);
-    const Ragdoll* ragdoll = source.engine->FindComponent<Ragdoll>();
-    const float pin = ragdoll->PinWeight * ragdoll->PinSpring;
-    const float strength = ragdoll->MuscleWeight * ragdoll->MuscleSpring;
-    source.engine.reset();
-    for (auto _ : state) {
-        bare.Drive(pin, strength);
-        bare.world.stepSimulation(0.02f, 0, 0.02f);
+    // The twin is read off an engine of its own that is gone before ours is made (one engine at a time).
+    std::unique_ptr<BareScene> twin;
+    float pin = 0.0f, strength = 0.0f;
+    {
+        OurScene source;
+        build(*source.engine);
+        if (held)
+            source.engine->Step(0);
+        twin = std::make_unique<BareScene>(*source.engine);
+        if (const Ragdoll* ragdoll = source.engine->FindComponent<Ragdoll>(); held && ragdoll) {
+            pin = ragdoll->PinWeight * ragdoll->PinSpring;
+            strength = ragdoll->MuscleWeight * ragdoll->MuscleSpring;
+        }
     }
-    state.counters["bodies"] = static_cast<double>(bare.objects.size());
+    BareScene& bare = *twin;
+    OurScene ours;
+    build(*ours.engine);
+    ours.engine->Step(0);
+    double oursSeconds = 0.0, bareSeconds = 0.0;
+    for (auto _ : state) {
+        oursSeconds += CpuSecondsOf([&] {
+            for (int step = 0; step < kStepsPerTurn; ++step)
+                ours.engine->Step(kStepTicks);
+        });
+        bareSeconds += CpuSecondsOf([&] {
+            for (int step = 0; step < kStepsPerTurn; ++step) {
+                if (held)
+                    bare.Drive(pin, strength);
+                bare.world.stepSimulation(0.02f, 0, 0.02f);
+            }
+        });
+    }
+    const double steps = static_cast<double>(state.iterations() * kStepsPerTurn);
+    state.counters["ours_ms"] = oursSeconds * 1000.0 / steps;
+    state.counters["bare_ms"] = bareSeconds * 1000.0 / steps;
+    state.counters["ours_per_bare"] = bareSeconds > 0.0 ? oursSeconds / bareSeconds : 0.0;
+    state.counters["bodies"] = static_cast<double>(ours.engine->GetSystem<PhysicsWorld>()->BodyCount());
 }
 
-void ArenaOurs(benchmark::State& state) { StepOurs(state, [](Engine& e) { BuildArena(e, true); }); }
-void ArenaBare(benchmark::State& state) { StepBare(state, [](Engine& e) { BuildArena(e, true); }); }
-void ArenaPinnedOurs(benchmark::State& state) { StepOurs(state, [](Engine& e) { BuildArena(e, false); }); }
-void PileOurs(benchmark::State& state) { StepOurs(state, BuildPile); }
-void PileBare(benchmark::State& state) { StepBare(state, BuildPile); }
+void Arena(benchmark::State& state) { SideBySide(state, [](Engine& e) { BuildArena(e, true); }, false); }
+void ArenaPinned(benchmark::State& state) { SideBySide(state, [](Engine& e) { BuildArena(e, false); }, true); }
+void Pile(benchmark::State& state) { SideBySide(state, BuildPile, false); }
 
 }
 
-// A fixed number of steps from the same start, so both sides simulate the same seconds.
-BENCHMARK(ArenaOurs)->Iterations(250)->Unit(benchmark::kMillisecond);
-BENCHMARK(ArenaBare)->Iterations(250)->Unit(benchmark::kMillisecond);
-BENCHMARK(ArenaPinnedOurs)->Iterations(250)->Unit(benchmark::kMillisecond);
-BENCHMARK(ArenaPinnedBare)->Iterations(250)->Unit(benchmark::kMillisecond);
-BENCHMARK(PileOurs)->Iterations(300)->Unit(benchmark::kMillisecond);
-BENCHMARK(PileBare)->Iterations(300)->Unit(benchmark::kMillisecond);
+// A fixed number of steps from the same start (iterations are turns), so both sides simulate the same seconds.
+BENCHMARK(Arena)->Iterations(250 / kStepsPerTurn)->Unit(benchmark::kMillisecond);
+BENCHMARK(ArenaPinned)->Iterations(250 / kStepsPerTurn)->Unit(benchmark::kMillisecond);
+BENCHMARK(Pile)->Iterations(300 / kStepsPerTurn)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

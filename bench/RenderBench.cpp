@@ -321,8 +321,10 @@ void BM_WholeFrameLevel10(benchmark::State& state)
         }
         std::sort(frames.begin(), frames.end());
         std::sort(worst.rbegin(), worst.rend());
-        for (std::size_t i = 0; i < std::min<std::size_t>(worst.size(), 5); ++i)
+        for (std::size_t i = 0; i < std::min<std::size_t>(worst.size(), 5); ++i) {
             state.counters["worst" + std::to_string(i + 1) + "_frame"] = static_cast<double>(worst[i].second);
+            state.counters["worst" + std::to_string(i + 1) + "_ms"] = worst[i].first;
+        }
         const double p99 = frames[frames.size() * 99 / 100];
         state.SetIterationTime(p99 / 1000.0);
         state.counters["frames"] = static_cast<double>(frames.size());

@@ -38,6 +38,19 @@ void Corners(const glm::mat4& world, const Rect& local, glm::vec3 (&out)[4])
         out[i] = glm::vec3(glm::vec2(world * glm::vec4(points[i], 0.0f, 1.0f)), 0.0f);
 }
 
+// Whether a point lies inside (or on the edge of) a convex quad given in either winding.
+bool Inside(const glm::vec3 (&quad)[4], glm::vec2 point)
+{
+    bool left = false, right = false;
+    for (int i = 0; i < 4; ++i) {
+        const glm::vec2 a(quad[i]), b(quad[(i + 1) % 4]);
+        const float side = (b.x - a.x) * (point.y - a.y) - (b.y - a.y) * (point.x - a.x);
+        left = left || side > 0.0f;
+        right = right || side < 0.0f;
+    }
+    return !(left && right);
+}
+
 // Radial origins as the interface names them (0 bottom, 1 right, 2 top, 3 left), as angles
 // clockwise from the top.
 float RadialOrigin(int origin)
@@ -196,12 +209,31 @@ void Scissor(bool clipped, const Rect& clip, glm::ivec2 origin)
 
 }
 
-void InterfaceDrawer::Draw(Engine& engine, Renderer& renderer, glm::ivec2 size)
+std::vector<UiDrawItem> InterfaceDrawer::Items()
 {
     UiSystem* ui = UiSystem::Current();
-    if (!ui)
-        return;
-    const std::vector<UiDrawItem> items = ui->DrawList();
+    return ui ? ui->DrawList() : std::vector<UiDrawItem>();
+}
+
+bool InterfaceDrawer::HidesScreen(const std::vector<UiDrawItem>& items, glm::ivec2 size)
+{
+    const glm::vec2 screen[4] = {{0.0f, 0.0f}, {size.x, 0.0f}, glm::vec2(size), {0.0f, size.y}};
+    for (const UiDrawItem& item : items) {
+        const Image* image = dynamic_cast<const Image*>(item.Element);
+        if (!image || !image->Sprite.empty() || image->DrawMode == ImageMode::Filled || item.Clipped)
+            continue;
+        if (image->TintedColor().a * item.Groups.Alpha < 1.0f)
+            continue;
+        glm::vec3 corners[4];
+        Corners(image->GetRect().GetTransform().LocalToWorld(), image->CoveredPart(image->GetRect().LaidOutRect(), 0.0f), corners);
+        if (std::all_of(std::begin(screen), std::end(screen), [&corners](glm::vec2 point) { return Inside(corners, point); }))
+            return true;
+    }
+    return false;
+}
+
+void InterfaceDrawer::Draw(Engine& engine, Renderer& renderer, glm::ivec2 size, const std::vector<UiDrawItem>& items)
+{
     std::vector<ParticleSystem*> effects;
     for (ParticleSystem* effect : engine.FindComponents<ParticleSystem>())
         if (effect->Enabled() && effect->ParticleCount() > 0 && effect->GetComponentInParent<Canvas>())

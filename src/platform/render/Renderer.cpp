@@ -585,11 +585,13 @@ void Renderer::RenderFrame()
         if (camera->Enabled())
             cameras.push_back(camera);
     std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->Depth < b->Depth; });
+    const std::vector<UiDrawItem> interfaceItems = InterfaceDrawer::Items();
     const std::vector<MeshRenderer*> renderers = engine_.FindComponents<MeshRenderer>();
+    const bool hidden = InterfaceDrawer::HidesScreen(interfaceItems, size);
     for (Camera* camera : cameras)
-        DrawCamera(*camera, renderers, size);
+        DrawCamera(*camera, renderers, size, hidden);
 
-    impl.interface.Draw(engine_, *this, size);
+    impl.interface.Draw(engine_, *this, size, interfaceItems);
     if (overlayVisible_)
         impl.overlay.Draw(engine_, stats_, glm::vec2(size));
     if (impl.frame % 60 == 0)
@@ -605,8 +607,18 @@ void Renderer::RenderFrame()
     stats_.CpuMilliseconds = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - started).count();
 }
 
-void Renderer::DrawCamera(Camera& camera, const std::vector<MeshRenderer*>& renderers, glm::ivec2 size)
+// Under a cover that hides the whole screen (the loading screen) the world, sky included, is drawn
+// into one pixel: its meshes and textures still upload and the driver still readies its programs, so
+// the first frame that shows it costs no more than any other, but a software rasteriser no longer
+// fills every pixel of frames nobody sees while start-up waits on them.
+void Renderer::DrawCamera(Camera& camera, const std::vector<MeshRenderer*>& renderers, glm::ivec2 size, bool hidden)
 {
+    const auto clip = [&](glm::ivec2 origin) {
+        if (!hidden)
+            return;
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(origin.x, origin.y, 1, 1);
+    };
     Impl& impl = *impl_;
     const SceneLight light = ReadLight();
     FrameBuilder frame(*this, impl);
@@ -624,6 +636,7 @@ void Renderer::DrawCamera(Camera& camera, const std::vector<MeshRenderer*>& rend
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+    clip({0, 0});
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
@@ -633,8 +646,11 @@ void Renderer::DrawCamera(Camera& camera, const std::vector<MeshRenderer*>& rend
 
     glBindFramebuffer(GL_FRAMEBUFFER, impl.framebuffer);
     glViewport(origin_.x, origin_.y, size.x, size.y);
+    clip(origin_);
     glClear(GL_DEPTH_BUFFER_BIT);
     DrawBackground(camera);
+    // The background may clear through a scissor of its own.
+    clip(origin_);
 
     const glm::mat4 viewProjection = camera.ViewProjection();
     glUseProgram(impl.litProgram);
@@ -675,6 +691,7 @@ void Renderer::DrawCamera(Camera& camera, const std::vector<MeshRenderer*>& rend
     DrawEffects(camera, viewProjection);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void Renderer::DrawBackground(const Camera& camera)

@@ -64,7 +64,7 @@ private:
     friend unsigned FontTextureOf(Renderer& renderer);
     friend glm::ivec2 TargetSizeOf(Renderer& renderer);
     class FrameBuilder;
-    void DrawCamera(Camera& camera, const std::vector<MeshRenderer*>& renderers, glm::ivec2 size);
+    void DrawCamera(Camera& camera, const std::vector<MeshRenderer*>& renderers, glm::ivec2 size, bool hidden);
     void DrawBackground(const Camera& camera);
     void DrawEffects(const Camera& camera, const glm::mat4& viewProjection);
 

@@ -2,6 +2,7 @@
 
 #include "platform/render/OffscreenScene.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTestScene.h"
@@ -202,4 +203,83 @@ TEST_F(InterfaceScene, EachMaskedStretchOfAFrameDrawsItsOwnElements)
     EXPECT_EQ(dominant(greenX, topY), 'g');
     EXPECT_EQ(dominant(kWidth / 2, bottomY), 'b');
     EXPECT_EQ(renderer->ErrorFrames(), 0);
+}
+
+namespace {
+
+// A red cube in the middle of the world, and an interface that may cover it.
+class CoveredScene : public InterfaceScene {
+protected:
+    void SetUp() override
+    {
+        InterfaceScene::SetUp();
+        Add("Box", Material::Create(ShaderKind::Unlit, {1.0f, 0.0f, 0.0f, 1.0f}));
+        Draw();
+        uncovered = pixels;
+        ui = std::make_unique<testing_support::UiScene>(*test);
+    }
+    // A blue picture the size of the screen, or as much smaller as asked (canvas units).
+    Image& Cover(glm::vec2 shortBy = {0, 0})
+    {
+        Image& cover = ui->AddImage("Cover", {0, 0}, glm::vec2(1080, 1920) - shortBy);
+        cover.Color = {0, 0, 1, 1};
+        return cover;
+    }
+    glm::vec3 Uncovered(int x, int y) const
+    {
+        const std::size_t i = (static_cast<std::size_t>(y) * kWidth + x) * 4;
+        return glm::vec3(uncovered[i], uncovered[i + 1], uncovered[i + 2]) / 255.0f;
+    }
+
+    std::vector<std::uint8_t> uncovered;
+};
+
+}
+
+TEST_F(CoveredScene, AnOpaqueCoverHidesTheWorldAndTheWorldShowsWholeOnceItGoes)
+{
+    ASSERT_TRUE(Reddish(Uncovered(kWidth / 2, kHeight / 2)));
+    Image& cover = Cover();
+    Draw();
+    for (int y = 0; y < kHeight; y += 7)
+        for (int x = 0; x < kWidth; x += 5)
+            testing_support::ExpectColor(At(x, y), cover.Color);
+    cover.Object().SetActive(false);
+    Draw();
+    EXPECT_EQ(pixels, uncovered) << "the world comes back in full, sky included";
+    EXPECT_EQ(renderer->ErrorFrames(), 0);
+}
+
+TEST_F(CoveredScene, ACoverThatLetsAnyOfTheWorldThroughLeavesItDrawn)
+{
+    struct Case {
+        const char* name;
+        void (*Spoil)(Image& cover);
+        glm::vec2 shortBy;
+        glm::ivec2 seen;  // a pixel where the world shows through or beside the cover
+    };
+    const Case cases[] = {
+        {"half transparent", [](Image& cover) { cover.Color.a = 0.5f; }, {0, 0}, {kWidth / 2, kHeight / 2}},
+        {"under a half-transparent group", [](Image& cover) { cover.Object().AddComponent<CanvasGroup>().Alpha = 0.5f; }, {0, 0},
+         {kWidth / 2, kHeight / 2}},
+        {"filled round to the half", [](Image& cover) {
+             cover.DrawMode = ImageMode::Filled;
+             cover.Fill = FillMethod::Radial360;
+             cover.FillAmount = 0.5f;
+         }, {0, 0}, {kWidth - 2, kHeight / 2}},
+        {"a pixel short on either side", [](Image&) {}, {24, 0}, {0, kHeight / 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Image& cover = Cover(c.shortBy);
+        c.Spoil(cover);
+        Draw();
+        const glm::vec3 seen = At(c.seen.x, c.seen.y), world = Uncovered(c.seen.x, c.seen.y);
+        if (cover.Color.a < 1.0f || cover.GetComponent<CanvasGroup>())
+            EXPECT_GT(seen.r, 0.3f) << "the red cube shows through";
+        else
+            testing_support::ExpectColor(seen, {world.r, world.g, world.b, 1.0f});
+        test->engine.Destroy(cover.Object());
+        test->Frames(1);
+    }
 }
