@@ -204,6 +204,7 @@ private:
         window_ = SDL_CreateWindow("Popshot", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDefaultWidth, kDefaultHeight, flags);
         if (window_ && (context_ = SDL_GL_CreateContext(window_))) {
             SDL_GL_MakeCurrent(window_, context_);
+            gl::PrepareLoader();
             Renderer::SetContextCurrent(true);
             return true;
         }

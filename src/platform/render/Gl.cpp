@@ -39,15 +39,16 @@ GLuint Compile(const char* name, GLenum stage, const char* source)
 
 }
 
-// libepoxy asks, for every GL function it resolves, whether the current context is a GLX one, and
-// while no GLX library is loaded each asking searches the library path for two of them in vain
-// (some 0.03 ms, two hundred times at start-up over EGL). With the GLX library loaded the answer is
-// at hand: no GLX context is current, so the functions still come from the context that is.
+// libepoxy asks whether the current context is a GLX one before it resolves each GL function for the
+// first time, and with no GLX library in the process it looks for it on disk again every time (some
+// 200 searches at start-up, 7 ms). A window over EGL and an off-screen context have none loaded, so it
+// is loaded once, unused, and the question is answered from memory. A system without it answers as
+// before.
 void PrepareLoader()
 {
 #ifndef __EMSCRIPTEN__
-    static void* const glx = dlopen("libGL.so.1", RTLD_LAZY | RTLD_LOCAL);
-    (void)glx;
+    static void* const library = dlopen("libGL.so.1", RTLD_LAZY | RTLD_LOCAL);
+    static_cast<void>(library);
 #endif
 }
 

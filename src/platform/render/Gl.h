@@ -11,7 +11,7 @@
 
 namespace engine::gl {
 
-// Call once a context is current, before the first GL call.
+// Readies the GL loader; call before the process's first GL call (the window and the off-screen context do).
 void PrepareLoader();
 // Compiles and links a program; on failure logs the driver's message and returns 0.
 GLuint BuildProgram(const char* name, const char* vertexSource, const char* fragmentSource);

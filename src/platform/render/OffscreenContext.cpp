@@ -2,8 +2,6 @@
 
 #include <cstring>
 
-#include <dlfcn.h>
-
 #include <epoxy/egl.h>
 #include <stb_image_write.h>
 
@@ -19,17 +17,6 @@ struct OffscreenContext::Egl {
 };
 
 namespace {
-
-// libepoxy asks whether the current context is a GLX one before it resolves each GL function for the
-// first time, and with no GLX library in the process it looks for it on disk again every time (about
-// 0.1 ms a function: most of the CPU of the first frames that draw). A window has the library loaded
-// by SDL; an off-screen process loads it once, unused, so the question is answered from memory. A
-// system without it answers as before.
-void KeepGlxLibraryLoaded()
-{
-    static void* const library = dlopen("libGL.so.1", RTLD_LAZY | RTLD_LOCAL);
-    static_cast<void>(library);
-}
 
 bool HasExtension(const char* list, const char* name)
 {
@@ -96,7 +83,7 @@ std::unique_ptr<OffscreenContext> OffscreenContext::Create(int width, int height
 bool OffscreenContext::Open(std::string& error)
 {
     egl_ = std::make_unique<Egl>();
-    KeepGlxLibraryLoaded();
+    gl::PrepareLoader();
     // One display for the whole process: it is cheap to keep and costly (and leaky in drivers)
     // to tear down and bring up again for every picture.
     static std::string kind;

@@ -90,12 +90,7 @@ struct Frustum {
 }
 
 bool Renderer::ContextIsCurrent() { return contextCurrent; }
-void Renderer::SetContextCurrent(bool current)
-{
-    contextCurrent = current;
-    if (current)
-        gl::PrepareLoader();
-}
+void Renderer::SetContextCurrent(bool current) { contextCurrent = current; }
 
 struct Renderer::Impl {
     bool ready = false;

@@ -30,7 +30,7 @@ public:
     explicit Renderer(Engine& engine);
     ~Renderer() override;
 
-    // Set by whoever makes a GL context current (the window, the off-screen context), before any GL call.
+    // Set by whoever makes a GL context current (the window, the off-screen context).
     static bool ContextIsCurrent();
     static void SetContextCurrent(bool current);
 
