@@ -94,6 +94,9 @@ void Renderer::SetContextCurrent(bool current) { contextCurrent = current; }
 
 struct Renderer::Impl {
     bool ready = false;
+    // The shadow map and the world's buffers are made for the first camera that draws: in the game
+    // that is under the loading screen's wait, off start-up's path to it.
+    bool worldReady = false;
     GLuint litProgram = 0;
     GLuint shadowProgram = 0;
     GLuint skyProgram = 0;
@@ -117,6 +120,7 @@ struct Renderer::Impl {
     bool fixedTarget = false;
 
     bool Init();
+    void InitWorld();
     void Destroy();
     GLuint Texture(const std::string& key);
     GpuMesh* Upload(const MeshPtr& mesh);
@@ -241,6 +245,20 @@ bool Renderer::Impl::Init()
     skyProgram = gl::BuildProgram("sky", shaders::kSkyVertex, shaders::kSkyFragment);
     if (!litProgram || !shadowProgram || !skyProgram || !sprites.Init())
         return false;
+    const SpriteAtlas& atlas = SpriteAtlas::Get();
+    spriteTexture = MakeTexture(atlas.Picture().Width, atlas.Picture().Height, GL_RGBA, atlas.Picture().Pixels.data(), false);
+    const Font& font = Font::Default();
+    const std::uint8_t blank = 0;
+    fontTexture = font.Loaded() ? MakeTexture(font.AtlasWidth(), font.AtlasHeight(), GL_RED, font.Atlas().data(), false)
+                                : MakeTexture(1, 1, GL_RED, &blank, false);
+    if (!overlay.Init())
+        Log::Warning("the debug overlay could not start");
+    return true;
+}
+
+void Renderer::Impl::InitWorld()
+{
+    worldReady = true;
     for (const char* name : {"u_viewProjection", "u_lightViewProjection", "u_texture", "u_shadowMap", "u_lightDirection",
                              "u_lightColor", "u_shadowStrength", "u_ambientSky", "u_ambientGround", "u_cameraPosition",
                              "u_shadowTexel", "u_fogColor", "u_fogRange"})
@@ -277,16 +295,6 @@ bool Renderer::Impl::Init()
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (!shadowsOk)
         Log::Warning("the shadow framebuffer is incomplete; drawing without shadows");
-
-    const SpriteAtlas& atlas = SpriteAtlas::Get();
-    spriteTexture = MakeTexture(atlas.Picture().Width, atlas.Picture().Height, GL_RGBA, atlas.Picture().Pixels.data(), false);
-    const Font& font = Font::Default();
-    const std::uint8_t blank = 0;
-    fontTexture = font.Loaded() ? MakeTexture(font.AtlasWidth(), font.AtlasHeight(), GL_RED, font.Atlas().data(), false)
-                                : MakeTexture(1, 1, GL_RED, &blank, false);
-    if (!overlay.Init())
-        Log::Warning("the debug overlay could not start");
-    return true;
 }
 
 void Renderer::Impl::Destroy()
@@ -583,6 +591,8 @@ void Renderer::RenderFrame()
     const std::vector<UiDrawItem> interfaceItems = InterfaceDrawer::Items();
     const std::vector<MeshRenderer*> renderers = engine_.FindComponents<MeshRenderer>();
     const bool hidden = InterfaceDrawer::HidesScreen(interfaceItems, size);
+    if (!cameras.empty() && !impl.worldReady)
+        impl.InitWorld();
     for (Camera* camera : cameras)
         DrawCamera(*camera, renderers, size, hidden);
 
