@@ -10,6 +10,7 @@
 #include "game/shooting/SyringeSkinSetter.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
@@ -60,21 +61,26 @@ void ShootLogicSimple::ReadInput()
     if (blocked)
         return;
 
+    const std::int64_t frame = engine::Time::FrameCount();
     if (input.ButtonHeld()) {
         if (PointerOverInterface())
             return;
         if (!Presed_ && !PressSpent()) {
             Presed_ = true;
+            pressTakenFrame_ = frame;
             TrayShoot(glm::vec3(input.Pointer(), 0.0f));
         }
     } else {
         Presed_ = false;
     }
 
-    if (!GameInPlay() || PressSpent())
+    if (!GameInPlay() || PressSpent() || touchesTakenFrame_ == frame)
         return;
+    touchesTakenFrame_ = frame;
+    // The first finger's touch is the press just taken above.
+    const int pressFinger = pressTakenFrame_ == frame ? input.PrimaryFinger() : -1;
     for (const engine::Touch& touch : input.Touches())
-        if (touch.Phase == engine::TouchPhase::Began)
+        if (touch.Phase == engine::TouchPhase::Began && touch.FingerId != pressFinger)
             TrayShoot(glm::vec3(touch.Position, 0.0f));
 }
 

@@ -16,6 +16,7 @@
 #include "game/shooting/SyringeSkinSetter.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "platform/render/VirtualCamera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -199,6 +200,27 @@ TEST(TapToThrow, PhysicsRayAimingFliesAlongTheRayWhenNothingIsHit)
     ASSERT_TRUE(dart);
     EXPECT_FALSE(log.Contains("HitFinded"));
     EXPECT_GT(glm::dot(dart->FlayDirection, scene.camera->ScreenPointToRay(scene.Centre()).Direction), 0.99f);
+}
+
+// A web page's frame can last 45 ms and more and hold two or three physics steps, each of which
+// sees the frame's touches as just begun: each touch is still aimed once, as with a step a frame.
+TEST(TapToThrow, ATouchIsAimedOnceHoweverManyPhysicsStepsItsFrameHolds)
+{
+    for (const int fingers : {1, 2}) {
+        for (const int steps : {1, 2, 3}) {
+            Scene scene;
+            scene.mode->UseRayShooting = false;  // this aiming logs each hit it aims at
+            scene.Block("Target", scene.camera->ScreenPointToRay(scene.Centre()).GetPoint(8.0f), {2, 2, 2}, "NoCollision");
+            scene.Frames(1);
+            engine::LogCapture log;
+            for (int finger = 0; finger < fingers; ++finger)
+                scene.engine.GetInput().PressFinger(finger, scene.Centre() + glm::vec2(40.0f * static_cast<float>(finger), 0.0f));
+            const std::int64_t before = engine::Time::FixedStepCount();
+            scene.engine.Step(steps * engine::Time::kFixedStepTicks);
+            ASSERT_EQ(engine::Time::FixedStepCount() - before, steps);
+            EXPECT_EQ(log.Count("HitFinded"), fingers) << fingers << " finger(s), " << steps << " step(s) in the frame";
+        }
+    }
 }
 
 TEST(TapToThrow, ASwitchToAnotherModeRemovesTheWaitingDartButNotOneInFlight)
