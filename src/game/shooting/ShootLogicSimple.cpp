@@ -166,7 +166,8 @@ void ShootLogicSimple::TrayToShootRaycasting()
         Shoot(hit.Point);
         return;
     }
-    Shoot(CurentBullet->GetTransform().Position() + ray.Direction);
+    // Along the ray as far as a tap on nothing aims in camera-ray aiming, which sets the dart's reach.
+    Shoot(CurentBullet->GetTransform().Position() + ray.Direction * RayDistance);
 }
 
 void ShootLogicSimple::Shoot(const glm::vec3& Direction)
@@ -189,6 +190,7 @@ void ShootLogicSimple::BulletGoFlay()
     const glm::vec3 direction = NormalisedOrZero(LastDirectio_ - transform.Position());
     transform.SetRotation(direction == glm::vec3(0.0f) ? glm::quat(1, 0, 0, 0) : engine::LookRotation(-direction));
     dart->FlayDirection = direction;
+    dart->FlayDistance = glm::length(LastDirectio_ - transform.Position());
     if (SetCameraData && Vcamera) {
         Vcamera->Follow = &transform;
         Vcamera->LookAt = &transform;
