@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "game/flow/PauseScreen.h"
+#include "game/offers/TimeFreeze.h"
 #include "game/persistence/GamePrefs.h"
 #include "game/qa/TestingRemoteOverride.h"
 #include "game/qa/TestingUIInstancer.h"
@@ -113,9 +115,13 @@ void TestingUIHelpper::ClickedProbes()
         engine::Assets().Instantiate(ProbesPrefab);
 }
 
+// A game that was paused or held by a pop-up before the menu opened is still theirs to give back:
+// normal speed now would run it behind the PAUSED panel or the pop-up.
 void TestingUIHelpper::Close()
 {
-    engine::Time::SetTimeScale(1.0f);
+    const PauseScreen* pause = PauseScreen::Instance();
+    if (!(pause && pause->IsPaused()) && !TimeFreeze::IsHeld())
+        engine::Time::SetTimeScale(1.0f);
     GetEngine().Destroy(Object());
 }
 

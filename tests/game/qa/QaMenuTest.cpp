@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "game/flow/GameManager.h"
+#include "game/flow/PauseScreen.h"
+#include "game/offers/TimeFreeze.h"
 #include "game/offers/InMidGamePowerUpShower.h"
 #include "game/persistence/GamePrefs.h"
 #include "game/qa/DebugGameprefsData.h"
@@ -111,6 +113,41 @@ TEST(QaMenu, TheHiddenCornerGestureOpensTheMenuAndFreezesTheGame)
     run.Press("Panel/Close");
     EXPECT_EQ(run.Menu(), nullptr);
     EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+}
+
+// The menu freezes a running game; a game already stopped, by the pause screen or by a pop-up,
+// stays stopped when the menu closes, until the pause panel or the pop-up gives the time back.
+TEST(QaMenu, ClosingItLeavesAPausedOrHeldGameStopped)
+{
+    const struct {
+        const char* how;
+        void (*stop)();
+        void (*go)();
+    } ways[] = {
+        {"paused", [] { game::PauseScreen::Instance()->Pause(); }, [] { game::PauseScreen::Instance()->Resume(); }},
+        {"held by a pop-up", [] { game::TimeFreeze::Hold(); }, [] { game::TimeFreeze::Release(); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        testing_support::ShippedGame game;
+        ASSERT_TRUE(game.StartPlay());
+        engine::Engine& engine = game.runner->GetEngine();
+        way.stop();
+        engine.GetInput().PressKey(engine::Key::QaMenu);
+        game.runner->RunFrames(1);
+        TestingUIHelpper* menu = engine.FindComponent<TestingUIHelpper>();
+        ASSERT_NE(menu, nullptr);
+        menu->GetTransform().Find("Panel/Close")->Owner().GetComponent<engine::Button>()->Press();
+        game.runner->RunFrames(1);
+        ASSERT_EQ(engine.FindComponent<TestingUIHelpper>(), nullptr);
+
+        const std::int64_t steps = engine::Time::FixedStepCount();
+        game.runner->RunFrames(60);
+        EXPECT_EQ(engine::Time::FixedStepCount(), steps) << "the game ran on behind the panel";
+        way.go();
+        game.runner->RunFrames(60);
+        EXPECT_GT(engine::Time::FixedStepCount(), steps);
+    }
 }
 
 // The settings gear sits in that corner: opening the settings again and again is no QA gesture.
