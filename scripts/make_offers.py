@@ -308,8 +308,10 @@ def wire_start_screen(screen):
 def wire_win_screen(screen):
     win = next(c for c in screen["components"] if c["type"] == "WinMultipler")
     win["OnFinishAnimations"] = [{"target": "Leaderboard", "component": "GameObject", "method": "SetActive", "arg": True}]
-    # A level won with no coins has nothing to multiply: the bar and the advert button stay hidden.
+    # A level won with no coins has nothing to multiply: the bar and the advert button stay hidden,
+    # and the no-thanks button, with nothing to decline, reads as the way on.
     win["MultiplyOffer"] = ["MultiplierBar", "Buttons/Rewarded"]
+    win["NoThanksText"] = "Buttons/NoThanks/Label"
     screen["children"] = [c for c in screen["children"] if c.get("name") != "Continue"]
     replace_child(screen, {"template": "ui/Leaderboard", "name": "Leaderboard", "active": False,
                            "overrides": {".": {"LiderboardManager": {"Win": "."}}}})

@@ -29,6 +29,8 @@ void WinMultipler::Set()
     for (const engine::Ref<engine::GameObject>& offer : MultiplyOffer)
         if (offer)
             offer->SetActive(CanMultiply());
+    if (NoThanksText && !CanMultiply())
+        NoThanksText->SetText("Continue");
 }
 
 bool WinMultipler::CanMultiply() { return InGameMoneyHelper::CurentEarnedMoney() > 0; }
@@ -111,6 +113,7 @@ void WinMultipler::Register(engine::Registry& registry)
         .Field("MoneyMoveAnimationSimple", &WinMultipler::MoneyMoveAnimationSimple)
         .Field("CloseAfterClick", &WinMultipler::CloseAfterClick)
         .Field("MultiplyOffer", &WinMultipler::MultiplyOffer)
+        .Field("NoThanksText", &WinMultipler::NoThanksText)
         .Field("DelayAfterAnimationFinish", &WinMultipler::DelayAfterAnimationFinish)
         .Field("OnFinishAnimations", &WinMultipler::OnFinishAnimations)
         .Method("Set", &WinMultipler::Set)

@@ -31,6 +31,8 @@ public:
     // The arrow's bar and the advert button: shown only when the level earned coins, since no
     // multiplier makes anything of none and an advert for "+0" would be watched for nothing.
     std::vector<engine::Ref<engine::GameObject>> MultiplyOffer;
+    // The no-thanks button's label: with no offer to decline it only leads on.
+    engine::Ref<engine::Text> NoThanksText;
     float DelayAfterAnimationFinish = 1.5f;
     engine::SceneEvent OnFinishAnimations;
 

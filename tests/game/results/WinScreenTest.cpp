@@ -63,6 +63,7 @@ TEST(WinScreen, NoThanksSavesThePlainAmountAtOnceAndFliesItInCoinByCoin)
         WinScreen screen(data, 100, 7);
         EXPECT_EQ(screen.Label("Earned/Money"), "+100");
         EXPECT_EQ(screen.Label("Earned/Kills"), "X7");
+        EXPECT_EQ(screen.Label("Buttons/NoThanks/Label"), "No, thanks");
         EXPECT_EQ(screen.arrow->MoneyOperationCount, 100);
 
         screen.Tap(*screen.root, "Buttons/NoThanks");
@@ -206,6 +207,7 @@ TEST(WinScreen, NothingEarnedOffersNoAdvertToMultiply)
     EXPECT_FALSE(ResultsScene::Child(*screen.root, "MultiplierBar").ActiveInHierarchy());
     EXPECT_FALSE(ResultsScene::Child(*screen.root, "Buttons/Rewarded").ActiveInHierarchy());
     EXPECT_TRUE(ResultsScene::Child(*screen.root, "Buttons/NoThanks").ActiveInHierarchy());
+    EXPECT_EQ(screen.Label("Buttons/NoThanks/Label"), "Continue") << "nothing to say no to";
     screen.win->ClickedRewarded();
     screen.test.Frames(2);
     EXPECT_FALSE(engine::LocalSdk::Current()->Overlay().Showing);
