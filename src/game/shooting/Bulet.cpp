@@ -76,13 +76,12 @@ bool Bulet::FlownPastItsAim() const
     return FlayDistance > 0.0f && glm::distance(GetTransform().Position(), launchPoint_) > FlayDistance + kMissMetres;
 }
 
-// Out of the world at once, so the rest of the frame's steps meet nothing with it; the removal
-// itself waits for the end of the frame.
+// Out of the world at once, body and colliders, so the rest of the frame's steps meet nothing of
+// it; the removal itself waits for the end of the frame.
 void Bulet::GoAsMissed()
 {
     CanDamage = false;
-    if (engine::Rigidbody* body = rig.Get())
-        body->SetEnabled(false);
+    Object().SetActive(false);
     GetEngine().Destroy(Object());
 }
 
