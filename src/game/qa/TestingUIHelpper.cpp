@@ -155,9 +155,15 @@ void TestingUIHelpper::Say(const std::string& message)
         MessageText->SetText(message);
 }
 
-// Every way out of the menu but closing it starts the first scene again with the new values.
+// Every way out of the menu but closing it starts the first scene again with the new values. A paused
+// level is left the way its pause screen's restart leaves it: the pause going away with the level
+// would otherwise hand the time it found (slow motion) to the next one.
 void TestingUIHelpper::Leave()
 {
+    if (PauseScreen* pause = PauseScreen::Instance(); pause && pause->IsPaused()) {
+        pause->Restart();
+        return;
+    }
     engine::Time::SetTimeScale(1.0f);
     GetEngine().LoadScene(0);
 }

@@ -150,6 +150,25 @@ TEST(QaMenu, ClosingItLeavesAPausedOrHeldGameStopped)
     }
 }
 
+// A jump to another level from a game paused in slow motion starts that level at normal speed: the
+// pause screen going away with the old level must not hand its slowed time to the new one.
+TEST(QaMenu, AJumpFromAGamePausedInSlowMotionStartsTheLevelAtNormalSpeed)
+{
+    testing_support::TempFolder data;
+    QaRun run(data);
+    testing_support::ShippedGame& game = run;
+    ASSERT_TRUE(game.StartPlay());
+    engine::Time::SetTimeScale(0.2f);
+    game::PauseScreen::Instance()->Pause();
+    run.runner->GetEngine().GetInput().PressKey(engine::Key::QaMenu);
+    run.runner->RunFrames(1);
+    ASSERT_NE(run.Menu(), nullptr);
+    run.Enter(run.Menu()->LevelField.Get(), "2", "Panel/Level/Go");
+    run.WaitForTheTap();
+    EXPECT_EQ(GamePrefs::GetCurrentLevel(), 1);
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+}
+
 // The settings gear sits in that corner: opening the settings again and again is no QA gesture.
 TEST(QaMenu, TheSettingsGearInTheCornerNeverCountsTowardsTheMenu)
 {
