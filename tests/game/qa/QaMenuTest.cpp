@@ -129,23 +129,21 @@ TEST(QaMenu, ClosingItLeavesAPausedOrHeldGameStopped)
     };
     for (const auto& way : ways) {
         SCOPED_TRACE(way.how);
-        testing_support::ShippedGame game;
-        ASSERT_TRUE(game.StartPlay());
-        engine::Engine& engine = game.runner->GetEngine();
+        testing_support::TempFolder data;
+        QaRun run(data);
+        ASSERT_TRUE(run.StartPlay());
         way.stop();
-        engine.GetInput().PressKey(engine::Key::QaMenu);
-        game.runner->RunFrames(1);
-        TestingUIHelpper* menu = engine.FindComponent<TestingUIHelpper>();
-        ASSERT_NE(menu, nullptr);
-        menu->GetTransform().Find("Panel/Close")->Owner().GetComponent<engine::Button>()->Press();
-        game.runner->RunFrames(1);
-        ASSERT_EQ(engine.FindComponent<TestingUIHelpper>(), nullptr);
+        run.runner->GetEngine().GetInput().PressKey(engine::Key::QaMenu);
+        run.runner->RunFrames(1);
+        ASSERT_NE(run.Menu(), nullptr);
+        run.Press("Panel/Close");
+        ASSERT_EQ(run.Menu(), nullptr);
 
         const std::int64_t steps = engine::Time::FixedStepCount();
-        game.runner->RunFrames(60);
+        run.runner->RunFrames(60);
         EXPECT_EQ(engine::Time::FixedStepCount(), steps) << "the game ran on behind the panel";
         way.go();
-        game.runner->RunFrames(60);
+        run.runner->RunFrames(60);
         EXPECT_GT(engine::Time::FixedStepCount(), steps);
     }
 }
@@ -156,8 +154,7 @@ TEST(QaMenu, AJumpFromAGamePausedInSlowMotionStartsTheLevelAtNormalSpeed)
 {
     testing_support::TempFolder data;
     QaRun run(data);
-    testing_support::ShippedGame& game = run;
-    ASSERT_TRUE(game.StartPlay());
+    ASSERT_TRUE(run.StartPlay());
     engine::Time::SetTimeScale(0.2f);
     game::PauseScreen::Instance()->Pause();
     run.runner->GetEngine().GetInput().PressKey(engine::Key::QaMenu);
