@@ -4,7 +4,8 @@
 - the power-up roulette (templates/ui/PowerUpRoulette) with its cards' "Selected" animator
   (data/offers/CardSelected);
 - the results leaderboard (templates/ui/Leaderboard), shown by the win screen once its coins have
-  landed, with made-up flags (icons/flags/) and the nickname list (data/results/Nicknames);
+  landed, with made-up flags (icons/flags/) and the nickname list (data/results/Nicknames); the win
+  screen's multiply offer, shown only when the level earned coins;
 - the aiming marker of the first levels (templates/hud/AimMarker) and its material;
 - in the main scene, the roulette's and the level-start offers' deciders (with their level lists);
   on the start screen, the hint's hider and the power-up icon; on levels 1 and 2, the hints.
@@ -307,6 +308,10 @@ def wire_start_screen(screen):
 def wire_win_screen(screen):
     win = next(c for c in screen["components"] if c["type"] == "WinMultipler")
     win["OnFinishAnimations"] = [{"target": "Leaderboard", "component": "GameObject", "method": "SetActive", "arg": True}]
+    # A level won with no coins has nothing to multiply: the bar and the advert button stay hidden,
+    # and the no-thanks button, with nothing to decline, reads as the way on.
+    win["MultiplyOffer"] = ["MultiplierBar", "Buttons/Rewarded"]
+    win["NoThanksText"] = "Buttons/NoThanks/Label"
     screen["children"] = [c for c in screen["children"] if c.get("name") != "Continue"]
     replace_child(screen, {"template": "ui/Leaderboard", "name": "Leaderboard", "active": False,
                            "overrides": {".": {"LiderboardManager": {"Win": "."}}}})

@@ -261,7 +261,8 @@ void AutoplayBot::Pay()
     if (!payout || heldFrames_ >= 0 || !Looked())
         return;
     if (!payout->IsPaying()) {
-        TapObject(payout->GetTransform().Find(WantsAdvert() ? "Buttons/Rewarded" : "Buttons/NoThanks"));
+        const bool multiply = WantsAdvert() && WinMultipler::CanMultiply();
+        TapObject(payout->GetTransform().Find(multiply ? "Buttons/Rewarded" : "Buttons/NoThanks"));
         return;
     }
     const engine::Transform* next = WinContinue();

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "game/flow/PauseScreen.h"
+#include "game/offers/TimeFreeze.h"
 #include "game/persistence/GamePrefs.h"
 #include "game/qa/TestingRemoteOverride.h"
 #include "game/qa/TestingUIInstancer.h"
@@ -113,9 +115,13 @@ void TestingUIHelpper::ClickedProbes()
         engine::Assets().Instantiate(ProbesPrefab);
 }
 
+// A game that was paused or held by a pop-up before the menu opened is still theirs to give back:
+// normal speed now would run it behind the PAUSED panel or the pop-up.
 void TestingUIHelpper::Close()
 {
-    engine::Time::SetTimeScale(1.0f);
+    const PauseScreen* pause = PauseScreen::Instance();
+    if (!(pause && pause->IsPaused()) && !TimeFreeze::IsHeld())
+        engine::Time::SetTimeScale(1.0f);
     GetEngine().Destroy(Object());
 }
 
@@ -149,9 +155,15 @@ void TestingUIHelpper::Say(const std::string& message)
         MessageText->SetText(message);
 }
 
-// Every way out of the menu but closing it starts the first scene again with the new values.
+// Every way out of the menu but closing it starts the first scene again with the new values. A paused
+// level is left the way its pause screen's restart leaves it: the pause going away with the level
+// would otherwise hand the time it found (slow motion) to the next one.
 void TestingUIHelpper::Leave()
 {
+    if (PauseScreen* pause = PauseScreen::Instance(); pause && pause->IsPaused()) {
+        pause->Restart();
+        return;
+    }
     engine::Time::SetTimeScale(1.0f);
     GetEngine().LoadScene(0);
 }

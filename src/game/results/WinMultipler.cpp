@@ -26,7 +26,14 @@ void WinMultipler::Set()
         EarnedKillsT->SetText("X" + std::to_string(InGameMoneyHelper::CurentKilledEnemy()));
     if (ArrowAnimationMultiple)
         ArrowAnimationMultiple->MoneyOperationCount = earned;
+    for (const engine::Ref<engine::GameObject>& offer : MultiplyOffer)
+        if (offer)
+            offer->SetActive(CanMultiply());
+    if (NoThanksText && !CanMultiply())
+        NoThanksText->SetText("Continue");
 }
+
+bool WinMultipler::CanMultiply() { return InGameMoneyHelper::CurentEarnedMoney() > 0; }
 
 void WinMultipler::ClickedNoThanks()
 {
@@ -38,7 +45,7 @@ void WinMultipler::ClickedNoThanks()
 
 void WinMultipler::ClickedRewarded()
 {
-    if (paying_ || advertShowing_)
+    if (paying_ || advertShowing_ || !CanMultiply())
         return;
     if (ArrowAnimationMultiple)
         ArrowAnimationMultiple->StopMoving();
@@ -105,6 +112,8 @@ void WinMultipler::Register(engine::Registry& registry)
         .Field("MoneyMoveAnimationRewarded", &WinMultipler::MoneyMoveAnimationRewarded)
         .Field("MoneyMoveAnimationSimple", &WinMultipler::MoneyMoveAnimationSimple)
         .Field("CloseAfterClick", &WinMultipler::CloseAfterClick)
+        .Field("MultiplyOffer", &WinMultipler::MultiplyOffer)
+        .Field("NoThanksText", &WinMultipler::NoThanksText)
         .Field("DelayAfterAnimationFinish", &WinMultipler::DelayAfterAnimationFinish)
         .Field("OnFinishAnimations", &WinMultipler::OnFinishAnimations)
         .Method("Set", &WinMultipler::Set)

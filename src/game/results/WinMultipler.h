@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneEvent.h"
@@ -26,6 +28,11 @@ public:
     engine::Ref<MoneyGoCookyAnimation> MoneyMoveAnimationRewarded;
     engine::Ref<MoneyGoCookyAnimation> MoneyMoveAnimationSimple;
     engine::Ref<engine::GameObject> CloseAfterClick;
+    // The arrow's bar and the advert button: shown only when the level earned coins, since no
+    // multiplier makes anything of none and an advert for "+0" would be watched for nothing.
+    std::vector<engine::Ref<engine::GameObject>> MultiplyOffer;
+    // The no-thanks button's label: with no offer to decline it only leads on.
+    engine::Ref<engine::Text> NoThanksText;
     float DelayAfterAnimationFinish = 1.5f;
     engine::SceneEvent OnFinishAnimations;
 
@@ -38,6 +45,8 @@ public:
     void AnimationAreFinsih();
     void RestartAfter();
     int GetMoneyResult() const { return ResultedMoney; }
+    // There are coins to multiply.
+    static bool CanMultiply();
     // A payout has begun (plain or multiplied).
     bool IsPaying() const { return paying_; }
 

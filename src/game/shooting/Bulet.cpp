@@ -28,6 +28,11 @@ constexpr int kPassThroughLayer = 12;
 constexpr int kKeptColliderLayer = 11;
 // Stuck or lost, every dart goes this long after its launch.
 constexpr float kLifetimeSeconds = 15.0f;
+// A dart flies straight until it touches something, so one that missed would fly on for its whole
+// life, hundreds of metres, and strike whatever lies on that line far ahead (a fork sign choosing
+// the road). This far past the point it was thrown at it has missed; the margin covers a target
+// that moved on while the dart was on its way.
+constexpr float kMissMetres = 5.0f;
 
 void EndSlowMotion()
 {
@@ -48,6 +53,7 @@ void Bulet::Flay()
         rig->AddForce(FlayForce * FlayDirection, engine::ForceMode::Impulse);
     }
     CanDamage = true;
+    launchPoint_ = GetTransform().Position();
     GetEngine().Destroy(Object(), kLifetimeSeconds);
     if (SlowMouSetter* slowMotion = SlowMouSetter::Instance())
         slowMotion->SetSlowMou();
@@ -56,11 +62,27 @@ void Bulet::Flay()
 
 void Bulet::FixedUpdate()
 {
+    if (CanDamage && FlownPastItsAim())
+        GoAsMissed();
     hasStepProbe_ = CanDamage && Raycasttransform;
     if (!hasStepProbe_)
         return;
     stepProbeFrom_ = Raycasttransform->Position();
     stepProbeAlong_ = Raycasttransform->Forward();
+}
+
+bool Bulet::FlownPastItsAim() const
+{
+    return FlayDistance > 0.0f && glm::distance(GetTransform().Position(), launchPoint_) > FlayDistance + kMissMetres;
+}
+
+// Out of the world at once, body and colliders, so the rest of the frame's steps meet nothing of
+// it; the removal itself waits for the end of the frame.
+void Bulet::GoAsMissed()
+{
+    CanDamage = false;
+    Object().SetActive(false);
+    GetEngine().Destroy(Object());
 }
 
 // The probe from the tip as it stands; when that finds nothing, the same probe from where the tip
@@ -176,6 +198,7 @@ void Bulet::Register(engine::Registry& registry)
     registry.Component<Bulet>("Bulet")
         .Field("rig", &Bulet::rig)
         .Field("FlayDirection", &Bulet::FlayDirection)
+        .Field("FlayDistance", &Bulet::FlayDistance)
         .Field("FlayForce", &Bulet::FlayForce)
         .Field("CanDamage", &Bulet::CanDamage)
         .Field("Damage", &Bulet::Damage)

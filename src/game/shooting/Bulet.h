@@ -32,6 +32,9 @@ public:
     engine::Ref<engine::Rigidbody> rig;
     // Unit launch direction, set by the shooting mode before Flay.
     glm::vec3 FlayDirection{0.0f};
+    // How far from the hand the point the dart was thrown at lies, set with the direction: a dart
+    // still armed well past it has missed, and goes. 0 for a dart thrown at no point.
+    float FlayDistance = 0.0f;
     float FlayForce = 0.0f;
     // Armed: the next contact may inject.
     bool CanDamage = false;
@@ -69,9 +72,12 @@ public:
 
 private:
     bool FindByProbe(engine::RaycastHit& hit) const;
+    bool FlownPastItsAim() const;
+    void GoAsMissed();
 
     float RaycastDistance_ = 1.0f;
     bool physicsDisabled_ = false;
+    glm::vec3 launchPoint_{0.0f};
     // The tip anchor as the step began: a fast dart that grazes a target is pushed aside by the
     // contact before it is told of it, so its probe then starts beside what it touched.
     glm::vec3 stepProbeFrom_{0.0f};

@@ -40,6 +40,7 @@ void MachineGunLogic::Shooting(const glm::vec3& ShootPosition)
     const glm::vec3 direction = length < 0.00001f ? glm::vec3(0.0f) : offset / length;
     transform.SetRotation(direction == glm::vec3(0.0f) ? glm::quat(1, 0, 0, 0) : engine::LookRotation(-direction));
     dart->FlayDirection = direction;
+    dart->FlayDistance = length;
     CurentBullet = dart;
     dart->Flay();
     if (ShootingLogicMachineGun* mode = MachinegunLogic.Get())

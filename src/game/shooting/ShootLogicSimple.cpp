@@ -10,6 +10,7 @@
 #include "game/shooting/SyringeSkinSetter.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
@@ -60,21 +61,26 @@ void ShootLogicSimple::ReadInput()
     if (blocked)
         return;
 
+    const std::int64_t frame = engine::Time::FrameCount();
     if (input.ButtonHeld()) {
         if (PointerOverInterface())
             return;
         if (!Presed_ && !PressSpent()) {
             Presed_ = true;
+            pressTakenFrame_ = frame;
             TrayShoot(glm::vec3(input.Pointer(), 0.0f));
         }
     } else {
         Presed_ = false;
     }
 
-    if (!GameInPlay() || PressSpent())
+    if (!GameInPlay() || PressSpent() || touchesTakenFrame_ == frame)
         return;
+    touchesTakenFrame_ = frame;
+    // The first finger's touch is the press just taken above.
+    const int pressFinger = pressTakenFrame_ == frame ? input.PrimaryFinger() : -1;
     for (const engine::Touch& touch : input.Touches())
-        if (touch.Phase == engine::TouchPhase::Began)
+        if (touch.Phase == engine::TouchPhase::Began && touch.FingerId != pressFinger)
             TrayShoot(glm::vec3(touch.Position, 0.0f));
 }
 
@@ -160,7 +166,8 @@ void ShootLogicSimple::TrayToShootRaycasting()
         Shoot(hit.Point);
         return;
     }
-    Shoot(CurentBullet->GetTransform().Position() + ray.Direction);
+    // Along the ray as far as a tap on nothing aims in camera-ray aiming, which sets the dart's reach.
+    Shoot(CurentBullet->GetTransform().Position() + ray.Direction * RayDistance);
 }
 
 void ShootLogicSimple::Shoot(const glm::vec3& Direction)
@@ -183,6 +190,7 @@ void ShootLogicSimple::BulletGoFlay()
     const glm::vec3 direction = NormalisedOrZero(LastDirectio_ - transform.Position());
     transform.SetRotation(direction == glm::vec3(0.0f) ? glm::quat(1, 0, 0, 0) : engine::LookRotation(-direction));
     dart->FlayDirection = direction;
+    dart->FlayDistance = glm::length(LastDirectio_ - transform.Position());
     if (SetCameraData && Vcamera) {
         Vcamera->Follow = &transform;
         Vcamera->LookAt = &transform;

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include <glm/vec3.hpp>
 
 #include "game/shooting/ShootLogic.h"
@@ -62,6 +64,10 @@ private:
 
     glm::vec3 LastDirectio_{0.0f};
     engine::ListenerId throwListener_ = 0;
+    // Frames in which the press, and the touches begun, were taken: a long frame holds several
+    // physics steps, and each of them sees its touches as just begun.
+    std::int64_t pressTakenFrame_ = -1;
+    std::int64_t touchesTakenFrame_ = -1;
 };
 
 }

@@ -59,6 +59,8 @@ public:
 
     const std::vector<Touch>& Touches() const { return touches_; }
     bool ButtonHeld() const { return held_; }
+    // The finger that drives the primary button, or -1 while none is down.
+    int PrimaryFinger() const { return primaryFinger_; }
     bool ButtonPressedThisFrame() const { return pressed_; }
     bool ButtonReleasedThisFrame() const { return released_; }
     glm::vec2 Pointer() const { return pointer_; }

@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "game/flow/GameManager.h"
+#include "game/flow/PauseScreen.h"
+#include "game/offers/TimeFreeze.h"
 #include "game/offers/InMidGamePowerUpShower.h"
 #include "game/persistence/GamePrefs.h"
 #include "game/qa/DebugGameprefsData.h"
@@ -110,6 +112,57 @@ TEST(QaMenu, TheHiddenCornerGestureOpensTheMenuAndFreezesTheGame)
 
     run.Press("Panel/Close");
     EXPECT_EQ(run.Menu(), nullptr);
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+}
+
+// The menu freezes a running game; a game already stopped, by the pause screen or by a pop-up,
+// stays stopped when the menu closes, until the pause panel or the pop-up gives the time back.
+TEST(QaMenu, ClosingItLeavesAPausedOrHeldGameStopped)
+{
+    const struct {
+        const char* how;
+        void (*stop)();
+        void (*go)();
+    } ways[] = {
+        {"paused", [] { game::PauseScreen::Instance()->Pause(); }, [] { game::PauseScreen::Instance()->Resume(); }},
+        {"held by a pop-up", [] { game::TimeFreeze::Hold(); }, [] { game::TimeFreeze::Release(); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        testing_support::TempFolder data;
+        QaRun run(data);
+        ASSERT_TRUE(run.StartPlay());
+        way.stop();
+        run.runner->GetEngine().GetInput().PressKey(engine::Key::QaMenu);
+        run.runner->RunFrames(1);
+        ASSERT_NE(run.Menu(), nullptr);
+        run.Press("Panel/Close");
+        ASSERT_EQ(run.Menu(), nullptr);
+
+        const std::int64_t steps = engine::Time::FixedStepCount();
+        run.runner->RunFrames(60);
+        EXPECT_EQ(engine::Time::FixedStepCount(), steps) << "the game ran on behind the panel";
+        way.go();
+        run.runner->RunFrames(60);
+        EXPECT_GT(engine::Time::FixedStepCount(), steps);
+    }
+}
+
+// A jump to another level from a game paused in slow motion starts that level at normal speed: the
+// pause screen going away with the old level must not hand its slowed time to the new one.
+TEST(QaMenu, AJumpFromAGamePausedInSlowMotionStartsTheLevelAtNormalSpeed)
+{
+    testing_support::TempFolder data;
+    QaRun run(data);
+    ASSERT_TRUE(run.StartPlay());
+    engine::Time::SetTimeScale(0.2f);
+    game::PauseScreen::Instance()->Pause();
+    run.runner->GetEngine().GetInput().PressKey(engine::Key::QaMenu);
+    run.runner->RunFrames(1);
+    ASSERT_NE(run.Menu(), nullptr);
+    run.Enter(run.Menu()->LevelField.Get(), "2", "Panel/Level/Go");
+    run.WaitForTheTap();
+    EXPECT_EQ(GamePrefs::GetCurrentLevel(), 1);
     EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
 }
 

@@ -63,6 +63,7 @@ TEST(WinScreen, NoThanksSavesThePlainAmountAtOnceAndFliesItInCoinByCoin)
         WinScreen screen(data, 100, 7);
         EXPECT_EQ(screen.Label("Earned/Money"), "+100");
         EXPECT_EQ(screen.Label("Earned/Kills"), "X7");
+        EXPECT_EQ(screen.Label("Buttons/NoThanks/Label"), "No, thanks");
         EXPECT_EQ(screen.arrow->MoneyOperationCount, 100);
 
         screen.Tap(*screen.root, "Buttons/NoThanks");
@@ -193,6 +194,29 @@ TEST(WinScreen, EarningNothingStillEndsThePayout)
     EXPECT_FALSE(screen.LeaderboardShown());
     screen.test.Seconds(0.2);
     EXPECT_TRUE(screen.LeaderboardShown());
+}
+
+// A revive can carry a player through a level without a kill. With nothing earned no multiplier
+// makes anything, so no advert is offered for "+0": neither the bar nor the advert button shows,
+// and the button's handler shows no advert should anything still call it.
+TEST(WinScreen, NothingEarnedOffersNoAdvertToMultiply)
+{
+    TempFolder data;
+    WinScreen screen(data, 0, 0);
+    screen.WaitForAdverts();
+    EXPECT_FALSE(ResultsScene::Child(*screen.root, "MultiplierBar").ActiveInHierarchy());
+    EXPECT_FALSE(ResultsScene::Child(*screen.root, "Buttons/Rewarded").ActiveInHierarchy());
+    EXPECT_TRUE(ResultsScene::Child(*screen.root, "Buttons/NoThanks").ActiveInHierarchy());
+    EXPECT_EQ(screen.Label("Buttons/NoThanks/Label"), "Continue") << "nothing to say no to";
+    screen.win->ClickedRewarded();
+    screen.test.Frames(2);
+    EXPECT_FALSE(engine::LocalSdk::Current()->Overlay().Showing);
+    EXPECT_FALSE(screen.win->IsPaying());
+
+    screen.Tap(*screen.root, "Buttons/NoThanks");
+    screen.test.Seconds(1.6);
+    EXPECT_TRUE(screen.LeaderboardShown());
+    EXPECT_EQ(GamePrefs::GetCoins(), 0);
 }
 
 TEST(CoinFlight, FliesCoinsOfAShareAndCreditsTheRestAtTheEndBeforeItsCallback)

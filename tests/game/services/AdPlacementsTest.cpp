@@ -245,6 +245,7 @@ TEST_P(RewardedPlacements, WithoutAnAdvertLookGreyAndSayNoVideoYet)
     const RewardedPlacement& row = GetParam();
     testing_support::TempFolder data;
     testing_support::ShopScene scene(data);
+    scene.Earned(20, 2);
     engine::GameObject& root = scene.Screen(row.Screen);
     row.Reach(scene, root);
     ASSERT_FALSE(engine::LocalSdk::Current()->IsRewardedReady());

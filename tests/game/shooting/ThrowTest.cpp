@@ -11,11 +11,13 @@
 #include "game/enemies/DamagiablePart.h"
 #include "game/flow/GameManager.h"
 #include "game/route/ShootObjective.h"
+#include "game/shooting/BulletDamageEvent.h"
 #include "game/shooting/PlayerHandsAnimationController.h"
 #include "game/shooting/SyringaSkinData.h"
 #include "game/shooting/SyringeSkinSetter.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "platform/render/VirtualCamera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -201,9 +203,67 @@ TEST(TapToThrow, PhysicsRayAimingFliesAlongTheRayWhenNothingIsHit)
     EXPECT_GT(glm::dot(dart->FlayDirection, scene.camera->ScreenPointToRay(scene.Centre()).Direction), 0.99f);
 }
 
+// A web page's frame can last 45 ms and more and hold two or three physics steps, each of which
+// sees the frame's touches as just begun: each touch is still aimed once, as with a step a frame.
+TEST(TapToThrow, ATouchIsAimedOnceHoweverManyPhysicsStepsItsFrameHolds)
+{
+    for (const int fingers : {1, 2}) {
+        for (const int steps : {1, 2, 3}) {
+            Scene scene;
+            scene.mode->UseRayShooting = false;  // this aiming logs each hit it aims at
+            scene.Block("Target", scene.camera->ScreenPointToRay(scene.Centre()).GetPoint(8.0f), {2, 2, 2}, "NoCollision");
+            scene.Frames(1);
+            engine::LogCapture log;
+            for (int finger = 0; finger < fingers; ++finger)
+                scene.engine.GetInput().PressFinger(finger, scene.Centre() + glm::vec2(40.0f * static_cast<float>(finger), 0.0f));
+            const std::int64_t before = engine::Time::FixedStepCount();
+            scene.engine.Step(steps * engine::Time::kFixedStepTicks);
+            ASSERT_EQ(engine::Time::FixedStepCount() - before, steps);
+            EXPECT_EQ(log.Count("HitFinded"), fingers) << fingers << " finger(s), " << steps << " step(s) in the frame";
+        }
+    }
+}
+
+// A dart flies straight until it touches something. One that missed must not fly on and strike
+// what lies far down its line (a fork sign ahead choosing the road): well past the point it was
+// thrown at, it goes. What stands just behind that point still takes it.
+TEST(TapToThrow, AMissedDartGoesBeforeWhatLiesFarDownItsLine)
+{
+    struct Case {
+        const char* Name;
+        bool AimedAtATarget;  // that then steps out of the way
+        float Behind;         // metres past the aim point
+        bool Struck;
+    };
+    for (const Case c : {Case{"a tap on nothing, far behind", false, 40.0f, false},
+                         Case{"a tap on nothing, just behind", false, 3.0f, true},
+                         Case{"a target that moved away, far behind", true, 40.0f, false}}) {
+        Scene scene;
+        scene.mode->UseHybrideDistance = true;
+        const engine::Ray ray = scene.camera->ScreenPointToRay(scene.Centre());
+        engine::GameObject* target = c.AimedAtATarget ? &scene.Block("Target", ray.GetPoint(10.0f), {1, 1, 1}, "NoCollision") : nullptr;
+        scene.Frames(1);
+        engine::Ref<Bulet> dart(scene.ThrowFrom(scene.Centre()));
+        ASSERT_TRUE(dart) << c.Name;
+        if (target)
+            target->SetActive(false);
+        engine::GameObject& sign = scene.Block("Sign", scene.mode->LastDirectio() + dart->FlayDirection * c.Behind, {1.5f, 1.5f, 0.3f}, "NoCollision");
+        int struck = 0;
+        sign.AddComponent<BulletDamageEvent>().Ondamaged.AddListener([&] { ++struck; });
+        scene.Seconds(3.0);
+        EXPECT_EQ(struck, c.Struck ? 1 : 0) << c.Name;
+        if (!c.Struck)
+            EXPECT_FALSE(dart) << c.Name << ": the missed dart is gone";
+    }
+}
+
 TEST(TapToThrow, ASwitchToAnotherModeRemovesTheWaitingDartButNotOneInFlight)
 {
     Scene scene;
+    // Thrown at something far off, the dart is still on its way when the next one comes.
+    scene.mode->UseHybrideDistance = true;
+    scene.Block("FarTarget", scene.camera->ScreenPointToRay(scene.Centre()).GetPoint(80.0f), {2, 2, 2}, "NoCollision");
+    scene.Frames(1);
     engine::Ref<Bulet> flying(scene.ThrowFrom(scene.Centre()));
     ASSERT_TRUE(flying);
     scene.Seconds(1.1);
