@@ -10,6 +10,7 @@ void FusedPowerUp::Awake()
     curentBullet_ = GetComponent<Bulet>();
     if (!curentBullet_)
         return;
+    curentBullet_->FliesOnWhenMissed = true;
     curentBullet_->OnFlay.AddListener(*this, [this] { EnableFlayTimer(BabumTimeNotEntered); });
     curentBullet_->OnInject.AddListener(*this, [this] { EnableFlayTimer(BabumTimeEntered); });
 }

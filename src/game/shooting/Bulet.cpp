@@ -73,7 +73,7 @@ void Bulet::FixedUpdate()
 
 bool Bulet::FlownPastItsAim() const
 {
-    return FlayDistance > 0.0f && glm::distance(GetTransform().Position(), launchPoint_) > FlayDistance + kMissMetres;
+    return !FliesOnWhenMissed && FlayDistance > 0.0f && glm::distance(GetTransform().Position(), launchPoint_) > FlayDistance + kMissMetres;
 }
 
 // Out of the world at once, body and colliders, so the rest of the frame's steps meet nothing of

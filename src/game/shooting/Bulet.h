@@ -35,6 +35,9 @@ public:
     // How far from the hand the point the dart was thrown at lies, set with the direction: a dart
     // still armed well past it has missed, and goes. 0 for a dart thrown at no point.
     float FlayDistance = 0.0f;
+    // A dart with a fuse of its own (dynamite, rocket) flies on when it misses: its long fuse is for
+    // the throw that never sticks.
+    bool FliesOnWhenMissed = false;
     float FlayForce = 0.0f;
     // Armed: the next contact may inject.
     bool CanDamage = false;

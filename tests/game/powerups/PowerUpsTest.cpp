@@ -5,6 +5,7 @@
 #include "game/powerups/RocketExplousionObject.h"
 #include "game/powerups/RocketPowerUp.h"
 #include "game/powerups/SoskaPowerUp.h"
+#include "game/powerups/TntPowerUp.h"
 #include "game/powerups/UfoFlay.h"
 #include "game/enemies/Enemy.h"
 #include "game/route/MovingController.h"
@@ -105,4 +106,23 @@ TEST(Ufo, FliesOverItsTargetAtItsSpeedBeamsItUpAndASecondHitCallsNoOther)
     EXPECT_FALSE(enemy->Object().ActiveSelf()) << "the beamed-up enemy is hidden";
     scene.Seconds(3.0);
     EXPECT_FALSE(ufo) << "gone once it has flown away";
+}
+
+TEST(DynamiteDart, OneThatMissesFliesOnAndGoesOffOnItsLongFuse)
+{
+    hazard_test::Scene scene;
+    scene.Frames(2);
+    game::Bulet& thrown = scene.Launch({0, 0, 0}, hazard_test::kAhead, "powerups/DynamiteDart");
+    // Thrown at a point 4 m off that it flies past: a plain dart would be gone a few metres on.
+    thrown.FlayDistance = 4.0f;
+    Ref<game::Bulet> dart(&thrown);
+    Ref<game::TntPowerUp> dynamite(thrown.GetComponent<game::TntPowerUp>());
+    scene.Seconds(3.0);
+    ASSERT_TRUE(dart) << "still flying";
+    EXPECT_GT(dart->GetTransform().Position().z, 20.0f);
+    EXPECT_FALSE(dynamite->Exploded);
+    scene.Seconds(6.4);
+    EXPECT_TRUE(dart) << "9.4 s after the throw";
+    scene.Seconds(1.0);
+    EXPECT_FALSE(dart) << "gone off on its 10 s fuse, well before a dart's 15 s life ends";
 }
